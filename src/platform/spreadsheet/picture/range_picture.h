@@ -1,0 +1,20 @@
+#pragma once
+// A picture of a range of a sheet as a spreadsheet program shows it on screen.
+
+#include "model/sheet_data.h"
+
+#include <QImage>
+
+namespace spreadsheet {
+
+// Renders the cells of `range` at 96 dpi on white: cell texts at their font size in a
+// CJK-capable font, left-aligned unless centred, bottom-aligned, wrapped where the cell wraps,
+// merges drawn as one cell, and the cells' border lines. No grid lines.
+QImage render_range_picture(const SheetData& sheet, const CellRange& range);
+
+// Pixel sizes of the rendering, shared with printing: a column of width w characters is about
+// 7·w + 5 pixels (0 when w is 0), a row of h points is h·96/72 pixels.
+int column_pixels(double width_in_characters);
+int row_pixels(double height_in_points);
+
+}  // namespace spreadsheet

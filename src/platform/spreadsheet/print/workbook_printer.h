@@ -1,0 +1,16 @@
+#pragma once
+// Printing a workbook on the default printer.
+
+#include "model/sheet_data.h"
+
+#include <QString>
+
+namespace spreadsheet {
+
+// Prints every sheet in tab order on the system's default printer, without a dialog: A4 portrait,
+// margins 0.7 in left and right and 0.75 in top and bottom, 100 % scale, rows never split across
+// pages, text as vector. `document_name` names the print job. Throws EngineError when there is no
+// default printer or the printer refuses the job.
+void print_workbook(const WorkbookData& workbook, const QString& document_name);
+
+}  // namespace spreadsheet
