@@ -1,0 +1,75 @@
+#include "cue_player.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <SDL_mixer.h>
+
+namespace platform {
+
+namespace {
+
+bool mixer_is_open() {
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+}  // namespace
+
+CuePlayer::CuePlayer(QString data_folder) : data_folder_(std::move(data_folder)) {}
+
+// Freeing a chunk first halts every channel that still plays it.
+CuePlayer::~CuePlayer() {
+    for (Mix_Chunk* chunk : chunk_on_channel_) {
+        Mix_FreeChunk(chunk);
+    }
+}
+
+void CuePlayer::play(const QString& file_name, CueRule rule, bool muted) {
+    requested_.push_back(file_name);
+    if (rule == CueRule::obeys_mute && muted) {
+        return;
+    }
+    release_finished_chunks();
+    if (mixer_is_open()) {
+        start(file_name);
+    }
+}
+
+void CuePlayer::start(const QString& file_name) {
+    const QByteArray path = QFile::encodeName(QDir(data_folder_).filePath(file_name));
+    Mix_Chunk* chunk = Mix_LoadWAV(path.constData());
+    if (chunk == nullptr) {
+        return;
+    }
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) {
+        Mix_FreeChunk(chunk);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(channel);
+    if (index >= chunk_on_channel_.size()) {
+        chunk_on_channel_.resize(index + 1, nullptr);
+    }
+    chunk_on_channel_[index] = chunk;
+    started_.push_back(StartedCue{file_name, channel});
+}
+
+void CuePlayer::release_finished_chunks() {
+    for (std::size_t channel = 0; channel < chunk_on_channel_.size(); ++channel) {
+        Mix_Chunk*& chunk = chunk_on_channel_[channel];
+        if (chunk != nullptr && !(mixer_is_open() && Mix_Playing(static_cast<int>(channel)))) {
+            Mix_FreeChunk(chunk);
+            chunk = nullptr;
+        }
+    }
+}
+
+int CuePlayer::chunks_held() const {
+    int held = 0;
+    for (const Mix_Chunk* chunk : chunk_on_channel_) {
+        held += chunk != nullptr ? 1 : 0;
+    }
+    return held;
+}
+
+}  // namespace platform
