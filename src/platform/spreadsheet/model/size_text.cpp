@@ -1,0 +1,21 @@
+#include "size_text.h"
+
+#include "engine_error.h"
+
+#include <cmath>
+
+namespace spreadsheet {
+
+double parse_size_text(const QString& text, double maximum, const QString& unit,
+                       const QString& operation) {
+    bool ok = false;
+    const double size = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(size))
+        throw EngineError(operation, QStringLiteral("\"%1\" is not a number").arg(text));
+    if (size < 0 || size > maximum)
+        throw EngineError(operation, QStringLiteral("%1 is outside the range 0 to %2 %3")
+                                         .arg(text.trimmed(), QString::number(maximum), unit));
+    return size;
+}
+
+}  // namespace spreadsheet

@@ -1,0 +1,44 @@
+#include "model/engine_error.h"
+#include "model/size_text.h"
+
+#include <gtest/gtest.h>
+
+namespace spreadsheet {
+namespace {
+
+double parse_width(const char* text) {
+    return parse_size_text(QString::fromUtf8(text), 255, QStringLiteral("characters"), QStringLiteral("ColumnWidth"));
+}
+
+TEST(SizeText, ReadsDecimalTexts) {
+    const std::pair<const char*, double> cases[] = {
+        {"43", 43}, {"24.8", 24.8}, {"0", 0}, {"255", 255}, {" 8.43 ", 8.43}, {"+5", 5}, {"0.5", 0.5}, {"1e2", 100},
+    };
+    for (const auto& [text, size] : cases) EXPECT_DOUBLE_EQ(parse_width(text), size) << text;
+}
+
+TEST(SizeText, RefusesTextsThatAreNoNumber) {
+    for (const char* text : {"", " ", "abc", "43px", "4 3", "24,8", "nan", "inf", "-inf", "四十三", "0x10"}) {
+        try {
+            parse_width(text);
+            ADD_FAILURE() << "accepted \"" << text << "\"";
+        } catch (const EngineError& error) {
+            EXPECT_EQ(error.operation(), QLatin1String("ColumnWidth"));
+            EXPECT_EQ(error.reason(), QStringLiteral("\"%1\" is not a number").arg(QString::fromUtf8(text)));
+        }
+    }
+}
+
+TEST(SizeText, RefusesNumbersOutOfRange) {
+    for (const char* text : {"-1", "-0.01", "255.01", "256", "1e9"}) {
+        try {
+            parse_width(text);
+            ADD_FAILURE() << "accepted \"" << text << "\"";
+        } catch (const EngineError& error) {
+            EXPECT_EQ(error.reason(), QStringLiteral("%1 is outside the range 0 to 255 characters").arg(QLatin1String(text)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace spreadsheet
