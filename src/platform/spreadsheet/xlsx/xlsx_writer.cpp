@@ -1,0 +1,108 @@
+#include "xlsx_writer.h"
+
+#include "model/a1_notation.h"
+#include "model/engine_error.h"
+#include "model/workbook_path.h"
+#include "replacement_file.h"
+#include "xlsx_formats.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <xlsxwriter.h>
+
+#include <memory>
+
+namespace spreadsheet {
+namespace {
+
+const QString save_operation = QStringLiteral("SaveAs");
+
+[[noreturn]] void refuse(const QString& reason) { throw EngineError(save_operation, reason); }
+
+void check(lxw_error error, const QString& what) {
+    if (error != LXW_NO_ERROR) refuse(what + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(error)));
+}
+
+struct WorkbookFree {
+    void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
+};
+using WorkbookHandle = std::unique_ptr<lxw_workbook, WorkbookFree>;
+
+void write_column_widths(lxw_worksheet* worksheet, const SheetData& sheet) {
+    auto run = sheet.column_widths.begin();
+    while (run != sheet.column_widths.end()) {
+        auto end = std::next(run);
+        int last = run->first;
+        while (end != sheet.column_widths.end() && end->first == last + 1 && end->second == run->second) {
+            last = end->first;
+            ++end;
+        }
+        check(worksheet_set_column(worksheet, lxw_col_t(run->first), lxw_col_t(last), run->second, nullptr),
+              QStringLiteral("column width of %1").arg(column_letters(run->first)));
+        run = end;
+    }
+}
+
+void write_row_heights(lxw_worksheet* worksheet, const SheetData& sheet) {
+    for (const auto& [row, height] : sheet.row_heights)
+        check(worksheet_set_row(worksheet, lxw_row_t(row), height, nullptr),
+              QStringLiteral("height of row %1").arg(row + 1));
+}
+
+// Merges go first: libxlsxwriter fills them with blanks, which the cells written after replace.
+void write_merges(lxw_worksheet* worksheet, const SheetData& sheet) {
+    for (const auto& merge : sheet.merges)
+        check(worksheet_merge_range(worksheet, lxw_row_t(merge.first_row), lxw_col_t(merge.first_column),
+                                    lxw_row_t(merge.last_row), lxw_col_t(merge.last_column), "", nullptr),
+              QStringLiteral("merge %1").arg(range_reference(merge)));
+}
+
+void write_cells(lxw_worksheet* worksheet, const SheetData& sheet, XlsxFormats& formats) {
+    for (const auto& [address, cell] : sheet.cells) {
+        lxw_format* format = formats.format_for(cell);
+        const auto row = lxw_row_t(address.row);
+        const auto column = lxw_col_t(address.column);
+        lxw_error error = LXW_NO_ERROR;
+        if (cell.value.isEmpty())
+            error = format ? worksheet_write_blank(worksheet, row, column, format) : LXW_NO_ERROR;
+        else
+            error = worksheet_write_string(worksheet, row, column, cell.value.toUtf8().constData(), format);
+        check(error, QStringLiteral("cell %1 of sheet %2").arg(cell_reference(address), sheet.name));
+    }
+}
+
+void write_sheet(lxw_workbook* workbook, const SheetData& sheet, XlsxFormats& formats, bool active) {
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.toUtf8().constData());
+    if (!worksheet) refuse(QStringLiteral("cannot add the sheet \"%1\"").arg(sheet.name));
+    write_column_widths(worksheet, sheet);
+    write_row_heights(worksheet, sheet);
+    write_merges(worksheet, sheet);
+    write_cells(worksheet, sheet, formats);
+    if (active) worksheet_activate(worksheet);
+}
+
+void write_package(const WorkbookData& workbook, const QByteArray& file) {
+    lxw_workbook_options options{};
+    WorkbookHandle book(workbook_new_opt(file.constData(), &options));
+    if (!book) refuse(QStringLiteral("cannot start a new workbook file"));
+    XlsxFormats formats(book.get());
+    for (size_t i = 0; i < workbook.sheets.size(); ++i)
+        write_sheet(book.get(), workbook.sheets[i], formats, int(i) == workbook.active_sheet);
+    check(workbook_close(book.release()), QStringLiteral("cannot write the workbook file"));   // frees it
+}
+
+}  // namespace
+
+QString save_xlsx(const WorkbookData& workbook, const QString& path) {
+    if (QFileInfo(path).fileName().isEmpty())
+        refuse(QStringLiteral("the path %1 names no file").arg(QDir::toNativeSeparators(path)));
+    if (workbook.sheets.empty()) refuse(QStringLiteral("the workbook has no sheet"));
+    const QString target = workbook_file_path(path);
+    ReplacementFile file(target, save_operation);
+    write_package(workbook, file.temporary_path());
+    file.commit();
+    return target;
+}
+
+}  // namespace spreadsheet

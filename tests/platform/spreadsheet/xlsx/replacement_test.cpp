@@ -1,0 +1,111 @@
+#include "model/engine_error.h"
+#include "openpyxl.h"
+#include "sample_workbooks.h"
+#include "xlsx/xlsx_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace spreadsheet {
+namespace {
+
+using namespace spreadsheet::testing;
+
+QByteArray contents(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_file(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+WorkbookData one_sheet(const QString& name, const QString& value) {
+    WorkbookData workbook;
+    workbook.sheets.resize(1);
+    workbook.sheets[0].name = name;
+    workbook.sheets[0].cells[{0, 0}].value = value;
+    return workbook;
+}
+
+// The reason of the EngineError that saving throws; fails the test when it throws none.
+QString save_failure(const WorkbookData& workbook, const QString& path) {
+    try {
+        save_xlsx(workbook, path);
+    } catch (const EngineError& error) {
+        EXPECT_EQ(error.operation(), QLatin1String("SaveAs"));
+        return error.reason();
+    }
+    ADD_FAILURE() << "saved " << path.toStdString();
+    return {};
+}
+
+class ReplacementTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        target_ = folder_.filePath(QStringLiteral("book.xlsx"));
+        save_xlsx(sample_workbook(), target_);
+        old_bytes_ = contents(target_);
+    }
+    QStringList files() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir folder_;
+    QString target_;
+    QByteArray old_bytes_;
+};
+
+TEST_F(ReplacementTest, AFailedSaveLeavesTheOldFileByteForByte) {
+    struct Failure {
+        WorkbookData workbook;
+        const char* reason;
+    };
+    const Failure failures[] = {
+        {one_sheet(QStringLiteral("a/b"), QStringLiteral("x")), "cannot add the sheet"},
+        {one_sheet(QStringLiteral("Sheet1"), QString(40000, u'x')), "cell A1"},
+        {WorkbookData{}, "has no sheet"},
+    };
+    for (const auto& failure : failures) {
+        EXPECT_TRUE(save_failure(failure.workbook, folder_.filePath(QStringLiteral("book"))).contains(QLatin1String(failure.reason)))
+            << failure.reason;
+        EXPECT_EQ(contents(target_), old_bytes_) << failure.reason;
+        EXPECT_EQ(files(), QStringList{QStringLiteral("book.xlsx")}) << failure.reason;
+    }
+}
+
+TEST_F(ReplacementTest, ASaveReplacesTheOldFileWhole) {
+    save_xlsx(one_sheet(QStringLiteral("新的"), QStringLiteral("new")), folder_.filePath(QStringLiteral("book")));
+    EXPECT_NE(contents(target_), old_bytes_);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("book.xlsx")});
+    const QJsonObject read = read_with_openpyxl(target_);
+    EXPECT_EQ(read[u"sheets"].toArray(), QJsonArray{QStringLiteral("新的")});
+    EXPECT_EQ(read[u"content"]["新的"][u"cells"][u"A1"][u"value"].toString(), QStringLiteral("new"));
+}
+
+TEST_F(ReplacementTest, RefusesTargetsThatCannotBeWritten) {
+    write_file(folder_.filePath(QStringLiteral("plain")), "a file, not a folder");
+    ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("taken.xlsx/inside")));
+    const std::pair<QString, QString> cases[] = {
+        {folder_.filePath(QStringLiteral("missing/book")),
+         QStringLiteral("the folder %1 does not exist").arg(folder_.filePath(QStringLiteral("missing")))},
+        {folder_.filePath(QStringLiteral("plain/book")),
+         QStringLiteral("%1 is not a folder").arg(folder_.filePath(QStringLiteral("plain")))},
+        {folder_.filePath(QStringLiteral("taken")),
+         QStringLiteral("cannot replace %1: it is a folder").arg(folder_.filePath(QStringLiteral("taken.xlsx")))},
+        // sysfs refuses new files to everyone, the superuser included.
+        {QStringLiteral("/sys/book"), QStringLiteral("the folder /sys cannot be written")},
+        {folder_.path() + u'/', QStringLiteral("the path %1/ names no file").arg(folder_.path())},
+    };
+    for (const auto& [path, reason] : cases) EXPECT_EQ(save_failure(sample_workbook(), path), reason) << path.toStdString();
+    EXPECT_EQ(contents(target_), old_bytes_);
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("book.xlsx"), QStringLiteral("plain")}));
+}
+
+}  // namespace
+}  // namespace spreadsheet
