@@ -1,0 +1,44 @@
+#include "message_box.h"
+
+#include <QMessageBox>
+
+namespace shell {
+
+namespace {
+
+MessageHook& installed_hook() {
+    static MessageHook hook;
+    return hook;
+}
+
+QMessageBox::Icon icon_of(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::information: return QMessageBox::Information;
+    case MessageKind::warning: return QMessageBox::Warning;
+    case MessageKind::error: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void show_message(QWidget* parent, const Message& message) {
+    if (installed_hook()) {
+        installed_hook()(message);
+        return;
+    }
+    QMessageBox box(icon_of(message.kind), message.title, message.text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void show_information(QWidget* parent, const QString& text) {
+    show_message(parent, Message{MessageKind::information, QStringLiteral("信息提示"), text});
+}
+
+MessageHook replace_message_hook(MessageHook hook) {
+    MessageHook previous = std::move(installed_hook());
+    installed_hook() = std::move(hook);
+    return previous;
+}
+
+}  // namespace shell

@@ -1,0 +1,21 @@
+#include "picture_button.h"
+
+#include "control_look.h"
+
+#include <QPixmap>
+#include <QPushButton>
+
+namespace shell {
+
+QPushButton* make_picture_button(QWidget& parent, const QString& picture_file) {
+    auto* button = new QPushButton(&parent);
+    const QPixmap picture(picture_file);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; margin: 0px; }"));
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    button->setFixedSize(picture.size());
+    use_hand_pointer(*button);
+    return button;
+}
+
+}  // namespace shell
