@@ -1,0 +1,82 @@
+#include "print/workbook_printer.h"
+
+#include "model/engine_error.h"
+#include "picture/cell_painter.h"
+#include "picture/range_geometry.h"
+#include "print/sheet_pages.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace spreadsheet {
+
+namespace {
+
+const QString operation = QStringLiteral("PrintOut");
+
+// The spreadsheet program's default page: A4 portrait, 0.7 in at the sides, 0.75 in above and below.
+QPageLayout default_page_layout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(0.7, 0.75, 0.7, 0.75), QPageLayout::Inch);
+}
+
+struct PrintedPage {
+    const SheetData* sheet;
+    CellRange cells;
+};
+
+std::vector<PrintedPage> workbook_pages(const WorkbookData& workbook, QSizeF printable) {
+    std::vector<PrintedPage> pages;
+    for (const SheetData& sheet : workbook.sheets)
+        for (const CellRange& cells : sheet_pages(sheet, printable)) pages.push_back({&sheet, cells});
+    return pages;
+}
+
+// The printable area in 96-dpi pixels: a point is 96/72 of them, which gives 100 % scale.
+QSizeF printable_pixels(const QPageLayout& layout) {
+    return layout.paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
+}
+
+void open_printer(QPrinter& printer, const QPrinterInfo& destination, const QString& document_name) {
+    printer.setPrinterName(destination.printerName());
+    printer.setDocName(document_name);
+    printer.setFullPage(false);
+    if (!printer.setPageLayout(default_page_layout()))
+        throw EngineError(operation, QStringLiteral("the printer %1 does not take A4 pages")
+                                         .arg(destination.printerName()));
+}
+
+void print_pages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw EngineError(operation, QStringLiteral("the printer %1 refused the job").arg(printer.printerName()));
+    const QRectF page_area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    for (size_t index = 0; index < pages.size(); ++index) {
+        if (index > 0 && !printer.newPage())
+            throw EngineError(operation, QStringLiteral("the printer stopped at page %1").arg(index + 1));
+        // A column or row larger than the page is cut at the page's edge.
+        painter.setClipRect(page_area);
+        paint_cells(painter, *pages[index].sheet, RangeGeometry(*pages[index].sheet, pages[index].cells));
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw EngineError(operation, QStringLiteral("the printer %1 refused the job").arg(printer.printerName()));
+}
+
+}  // namespace
+
+void print_workbook(const WorkbookData& workbook, const QString& document_name) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw EngineError(operation, QStringLiteral("printing needs a running QGuiApplication"));
+    const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
+    if (destination.isNull()) throw EngineError(operation, QStringLiteral("there is no default printer"));
+    const auto pages = workbook_pages(workbook, printable_pixels(default_page_layout()));
+    if (pages.empty()) throw EngineError(operation, QStringLiteral("the workbook has nothing to print"));
+    QPrinter printer(QPrinter::HighResolution);
+    open_printer(printer, destination, document_name);
+    print_pages(printer, pages);
+}
+
+}  // namespace spreadsheet
