@@ -27,6 +27,7 @@ void PreviewPane::append_text(const QString& text) {
 }
 
 void PreviewPane::append_picture(const QImage& picture) {
+    if (picture.isNull()) return;
     const QUrl name(QStringLiteral("pane-picture:%1").arg(next_picture_++));
     document()->addResource(QTextDocument::ImageResource, name, picture);
     QTextImageFormat format;

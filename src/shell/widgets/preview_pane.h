@@ -15,7 +15,7 @@ public:
 
     // Deletes everything, the pictures held with it.
     void clear_pane();
-    // Text and pictures go at the end.
+    // Text and pictures go at the end; a picture that could not be read adds nothing.
     void append_text(const QString& text);
     void append_picture(const QImage& picture);
     // Empties the pane and shows the one picture.

@@ -88,6 +88,16 @@ TEST(PreviewPane, ShowingAPictureReplacesEverythingAndKeepsItsPixels) {
     EXPECT_EQ(pane.pictures().front(), next);
 }
 
+TEST(PreviewPane, APictureThatCouldNotBeReadShowsNothing) {
+    shell::PreviewPane pane;
+    pane.append_text(QStringLiteral("earlier"));
+    pane.show_picture(QImage(QStringLiteral("/no/such/welcome.png")));
+    EXPECT_TRUE(pane.toPlainText().isEmpty());
+    EXPECT_TRUE(pane.pictures().isEmpty());
+    pane.append_picture(QImage());
+    EXPECT_EQ(pane.document()->characterCount(), 1);
+}
+
 TEST(PreviewPane, ClearingEmptiesThePane) {
     shell::PreviewPane pane;
     pane.append_text(QStringLiteral("a\nb"));
