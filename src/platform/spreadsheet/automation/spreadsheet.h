@@ -117,11 +117,16 @@ private:
     explicit Workbook(Application& application);
     void sheet_removed(Worksheet& sheet);
     void sheet_renamed();
+    void sheet_selected(Worksheet& sheet);
+    int index_of(const Worksheet& sheet) const;
+    void append_sheet(SheetData data);
+    QString next_sheet_name();
     Application* application_;
     std::vector<std::unique_ptr<Worksheet>> sheets_;
     int active_ = 0;
     QString path_;
     QString untitled_name_;
+    int next_sheet_number_ = 1;   // default names go on from here, as "Sheet<n>"
 };
 
 class Application {
@@ -146,10 +151,12 @@ private:
     explicit Application(Visibility visibility);
     void workbook_closed(Workbook& workbook);
     void changed();                        // refreshes the visible window
+    void require_running(const char* operation) const;
     struct Window;
     std::unique_ptr<Window> window_;
     std::vector<std::unique_ptr<Workbook>> workbooks_;
     int sheets_in_new_workbook_ = 1;
+    int untitled_count_ = 0;
     bool visible_ = false;
     bool running_ = true;
 };

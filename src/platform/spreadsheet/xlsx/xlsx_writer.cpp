@@ -3,6 +3,7 @@
 #include "model/a1_notation.h"
 #include "model/engine_error.h"
 #include "model/workbook_path.h"
+#include "freed_heap_policy.h"
 #include "replacement_file.h"
 #include "xlsx_formats.h"
 
@@ -20,8 +21,10 @@ const QString save_operation = QStringLiteral("SaveAs");
 
 [[noreturn]] void refuse(const QString& reason) { throw EngineError(save_operation, reason); }
 
-void check(lxw_error error, const QString& what) {
-    if (error != LXW_NO_ERROR) refuse(what + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(error)));
+// Names the failed step only when there is a failure: the names cost more than the writing.
+template <typename Describe>
+void check(lxw_error error, Describe&& describe) {
+    if (error != LXW_NO_ERROR) refuse(describe() + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(error)));
 }
 
 struct WorkbookFree {
@@ -39,36 +42,47 @@ void write_column_widths(lxw_worksheet* worksheet, const SheetData& sheet) {
             ++end;
         }
         check(worksheet_set_column(worksheet, lxw_col_t(run->first), lxw_col_t(last), run->second, nullptr),
-              QStringLiteral("column width of %1").arg(column_letters(run->first)));
+              [&] { return QStringLiteral("column width of %1").arg(column_letters(run->first)); });
         run = end;
     }
 }
 
-void write_row_heights(lxw_worksheet* worksheet, const SheetData& sheet) {
-    for (const auto& [row, height] : sheet.row_heights)
-        check(worksheet_set_row(worksheet, lxw_row_t(row), height, nullptr),
-              QStringLiteral("height of row %1").arg(row + 1));
-}
-
-// Merges go first: libxlsxwriter fills them with blanks, which the cells written after replace.
+// Merges only record their ranges: with no text and no format libxlsxwriter writes no cell.
 void write_merges(lxw_worksheet* worksheet, const SheetData& sheet) {
     for (const auto& merge : sheet.merges)
         check(worksheet_merge_range(worksheet, lxw_row_t(merge.first_row), lxw_col_t(merge.first_column),
                                     lxw_row_t(merge.last_row), lxw_col_t(merge.last_column), "", nullptr),
-              QStringLiteral("merge %1").arg(range_reference(merge)));
+              [&] { return QStringLiteral("merge %1").arg(range_reference(merge)); });
 }
 
-void write_cells(lxw_worksheet* worksheet, const SheetData& sheet, XlsxFormats& formats) {
-    for (const auto& [address, cell] : sheet.cells) {
-        lxw_format* format = formats.format_for(cell);
-        const auto row = lxw_row_t(address.row);
-        const auto column = lxw_col_t(address.column);
-        lxw_error error = LXW_NO_ERROR;
-        if (cell.value.isEmpty())
-            error = format ? worksheet_write_blank(worksheet, row, column, format) : LXW_NO_ERROR;
-        else
-            error = worksheet_write_string(worksheet, row, column, cell.value.toUtf8().constData(), format);
-        check(error, QStringLiteral("cell %1 of sheet %2").arg(cell_reference(address), sheet.name));
+void write_cell(lxw_worksheet* worksheet, CellAddress address, const Cell& cell, lxw_format* format,
+                const SheetData& sheet) {
+    const auto row = lxw_row_t(address.row);
+    const auto column = lxw_col_t(address.column);
+    lxw_error error = LXW_NO_ERROR;
+    if (!cell.value.isEmpty())
+        error = worksheet_write_string(worksheet, row, column, cell.value.toUtf8().constData(), format);
+    else if (format)
+        error = worksheet_write_blank(worksheet, row, column, format);
+    check(error, [&] { return QStringLiteral("cell %1 of sheet %2").arg(cell_reference(address), sheet.name); });
+}
+
+// Rows in order, each with its height first and then its cells, as the constant-memory mode of
+// libxlsxwriter wants them.
+void write_rows(lxw_worksheet* worksheet, const SheetData& sheet, XlsxFormats& formats) {
+    auto height = sheet.row_heights.begin();
+    auto cell = sheet.cells.begin();
+    while (height != sheet.row_heights.end() || cell != sheet.cells.end()) {
+        const int row = cell == sheet.cells.end() ? height->first
+                        : height == sheet.row_heights.end() ? cell->first.row
+                                                            : std::min(height->first, cell->first.row);
+        if (height != sheet.row_heights.end() && height->first == row) {
+            check(worksheet_set_row(worksheet, lxw_row_t(row), height->second, nullptr),
+                  [&] { return QStringLiteral("height of row %1").arg(row + 1); });
+            ++height;
+        }
+        for (; cell != sheet.cells.end() && cell->first.row == row; ++cell)
+            write_cell(worksheet, cell->first, cell->second, formats.format_for(cell->second), sheet);
     }
 }
 
@@ -76,25 +90,25 @@ void write_sheet(lxw_workbook* workbook, const SheetData& sheet, XlsxFormats& fo
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.toUtf8().constData());
     if (!worksheet) refuse(QStringLiteral("cannot add the sheet \"%1\"").arg(sheet.name));
     write_column_widths(worksheet, sheet);
-    write_row_heights(worksheet, sheet);
     write_merges(worksheet, sheet);
-    write_cells(worksheet, sheet, formats);
+    write_rows(worksheet, sheet, formats);
     if (active) worksheet_activate(worksheet);
 }
 
-void write_package(const WorkbookData& workbook, const QByteArray& file) {
+void write_package(const WorkbookView& workbook, const QByteArray& file) {
+    keep_freed_heap_for_saves();
     lxw_workbook_options options{};
     WorkbookHandle book(workbook_new_opt(file.constData(), &options));
     if (!book) refuse(QStringLiteral("cannot start a new workbook file"));
     XlsxFormats formats(book.get());
     for (size_t i = 0; i < workbook.sheets.size(); ++i)
-        write_sheet(book.get(), workbook.sheets[i], formats, int(i) == workbook.active_sheet);
-    check(workbook_close(book.release()), QStringLiteral("cannot write the workbook file"));   // frees it
+        write_sheet(book.get(), *workbook.sheets[i], formats, int(i) == workbook.active_sheet);
+    check(workbook_close(book.release()), [] { return QStringLiteral("cannot write the workbook file"); });   // frees it
 }
 
 }  // namespace
 
-QString save_xlsx(const WorkbookData& workbook, const QString& path) {
+QString save_xlsx(const WorkbookView& workbook, const QString& path) {
     if (QFileInfo(path).fileName().isEmpty())
         refuse(QStringLiteral("the path %1 names no file").arg(QDir::toNativeSeparators(path)));
     if (workbook.sheets.empty()) refuse(QStringLiteral("the workbook has no sheet"));
@@ -103,6 +117,13 @@ QString save_xlsx(const WorkbookData& workbook, const QString& path) {
     write_package(workbook, file.temporary_path());
     file.commit();
     return target;
+}
+
+QString save_xlsx(const WorkbookData& workbook, const QString& path) {
+    WorkbookView view;
+    for (const auto& sheet : workbook.sheets) view.sheets.push_back(&sheet);
+    view.active_sheet = workbook.active_sheet;
+    return save_xlsx(view, path);
 }
 
 }  // namespace spreadsheet

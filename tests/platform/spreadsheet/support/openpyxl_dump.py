@@ -58,10 +58,17 @@ def cell_format_count(path):
     return len(re.findall(r"<xf\b", cell_xfs.group(1))) if cell_xfs else 0
 
 
+def drawing_part_count(path):
+    """How many parts of the file hold pictures or their drawings."""
+    with zipfile.ZipFile(path) as archive:
+        return sum(name.startswith(("xl/media/", "xl/drawings/")) for name in archive.namelist())
+
+
 def main():
     workbook = openpyxl.load_workbook(sys.argv[1])
     json.dump({
         "cell_format_count": cell_format_count(sys.argv[1]),
+        "drawing_part_count": drawing_part_count(sys.argv[1]),
         "sheets": workbook.sheetnames,
         "active": workbook.index(workbook.active),
         "content": {sheet.title: sheet_entry(sheet) for sheet in workbook.worksheets},

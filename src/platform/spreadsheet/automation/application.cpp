@@ -1,0 +1,121 @@
+// Application: the instance, its setting for new workbooks, its workbooks and its window.
+#include "spreadsheet.h"
+
+#include "window/engine_window.h"
+#include "xlsx/xlsx_reader.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace spreadsheet {
+
+inline constexpr int max_sheets_in_new_workbook = 255;
+
+struct Application::Window {
+    EngineWindow widget;
+};
+
+std::unique_ptr<Application> Application::start(Visibility visibility) {
+    std::unique_ptr<Application> application(new Application(Visibility::hidden));
+    if (visibility == Visibility::visible) application->set_visible(true);
+    return application;
+}
+
+Application::Application(Visibility visibility) : visible_(visibility == Visibility::visible) {}
+
+Application::~Application() {
+    if (running_) quit();
+}
+
+bool Application::visible() const { return visible_; }
+
+void Application::set_visible(bool visible) {
+    require_running("Visible");
+    if (visible && !window_) {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            throw EngineError(QStringLiteral("Visible"),
+                              QStringLiteral("a visible instance needs a running QApplication"));
+        window_ = std::make_unique<Window>();
+        visible_ = true;
+        changed();
+        window_->widget.show();
+    } else if (!visible) {
+        window_.reset();   // a hidden instance has no widget at all
+        visible_ = false;
+    }
+}
+
+void Application::set_sheets_in_new_workbook(int count) {
+    require_running("SheetsInNewWorkbook");
+    if (count < 1 || count > max_sheets_in_new_workbook)
+        throw EngineError(QStringLiteral("SheetsInNewWorkbook"),
+                          QStringLiteral("%1 is outside the range 1 to %2").arg(count).arg(max_sheets_in_new_workbook));
+    sheets_in_new_workbook_ = count;
+}
+
+Workbook& Application::add_workbook() {
+    require_running("Workbooks.Add");
+    auto workbook = std::unique_ptr<Workbook>(new Workbook(*this));
+    workbook->untitled_name_ = QStringLiteral("工作簿%1").arg(++untitled_count_);
+    for (int i = 0; i < sheets_in_new_workbook_; ++i) {
+        SheetData data;
+        data.name = workbook->next_sheet_name();
+        workbook->append_sheet(std::move(data));
+    }
+    workbooks_.push_back(std::move(workbook));
+    changed();
+    return *workbooks_.back();
+}
+
+Workbook& Application::open_workbook(const QString& path) {
+    require_running("Workbooks.Open");
+    OpenedWorkbook opened = open_xlsx(path);
+    auto workbook = std::unique_ptr<Workbook>(new Workbook(*this));
+    workbook->path_ = opened.path;
+    for (auto& sheet : opened.data.sheets) workbook->append_sheet(std::move(sheet));
+    workbook->active_ = opened.data.active_sheet;
+    workbook->next_sheet_number_ = workbook->sheet_count() + 1;
+    workbooks_.push_back(std::move(workbook));
+    changed();
+    return *workbooks_.back();
+}
+
+int Application::workbook_count() const { return static_cast<int>(workbooks_.size()); }
+
+Workbook& Application::workbook(int index) {
+    if (index < 0 || index >= workbook_count())
+        throw EngineError(QStringLiteral("Workbooks(%1)").arg(index + 1),
+                          QStringLiteral("there is no workbook %1; the instance holds %2")
+                              .arg(index + 1).arg(workbook_count()));
+    return *workbooks_[index];
+}
+
+void Application::quit() {
+    workbooks_.clear();
+    window_.reset();
+    visible_ = false;
+    running_ = false;
+}
+
+void Application::workbook_closed(Workbook& workbook) {
+    std::erase_if(workbooks_, [&](const auto& w) { return w.get() == &workbook; });
+    changed();
+}
+
+void Application::changed() {
+    if (!window_) return;
+    if (workbooks_.empty()) {
+        window_->widget.show_empty();
+        return;
+    }
+    const Workbook& shown = *workbooks_.back();
+    window_->widget.show_workbook(shown.name(), shown.snapshot());
+}
+
+void Application::require_running(const char* operation) const {
+    if (!running_)
+        throw EngineError(QLatin1String(operation), QStringLiteral("the instance has quit"));
+}
+
+}  // namespace spreadsheet

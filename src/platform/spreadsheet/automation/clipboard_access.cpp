@@ -1,0 +1,16 @@
+#include "clipboard_access.h"
+
+#include "model/engine_error.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace spreadsheet {
+
+QClipboard& clipboard_for(const QString& operation) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw EngineError(operation, QStringLiteral("the clipboard needs a running QGuiApplication"));
+    return *QGuiApplication::clipboard();
+}
+
+}  // namespace spreadsheet

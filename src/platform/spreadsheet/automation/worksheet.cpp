@@ -1,0 +1,86 @@
+// Worksheet and Picture: naming, ranges, selection, deletion and picture objects of one sheet.
+#include "spreadsheet.h"
+
+#include "clipboard_access.h"
+#include "model/a1_notation.h"
+#include "model/sheet_names.h"
+#include "operation_names.h"
+
+#include <QClipboard>
+
+namespace spreadsheet {
+
+Worksheet::Worksheet(Workbook& workbook, SheetData data) : workbook_(&workbook), data_(std::move(data)) {}
+
+QString Worksheet::name() const { return data_.name; }
+
+void Worksheet::set_name(const QString& name) {
+    const QString operation = sheet_operation(data_.name, "Name");
+    if (const QString problem = sheet_name_problem(name); !problem.isEmpty())
+        throw EngineError(operation, problem);
+    for (int i = 0; i < workbook_->sheet_count(); ++i) {
+        const Worksheet& other = workbook_->sheet(i);
+        if (&other != this && same_sheet_name(other.name(), name))
+            throw EngineError(operation, QStringLiteral("the workbook already has a sheet named \"%1\"")
+                                             .arg(other.name()));
+    }
+    data_.name = name;
+    workbook_->sheet_renamed();
+}
+
+Range Worksheet::range(const QString& a1) {
+    const auto range = parse_range_reference(a1);
+    if (!range)
+        throw EngineError(QStringLiteral("Range(\"%1\")").arg(a1),
+                          QStringLiteral("not a cell or a range in A1 notation"));
+    return Range(*this, *range);
+}
+
+Range Worksheet::used_range() { return Range(*this, data_.used_range().value_or(CellRange{})); }
+
+void Worksheet::select() { workbook_->sheet_selected(*this); }
+
+void Worksheet::remove() {
+    if (workbook_->sheet_count() == 1)
+        throw EngineError(sheet_operation(data_.name, "Delete"),
+                          QStringLiteral("a workbook keeps at least one sheet"));
+    workbook_->sheet_removed(*this);   // destroys this sheet
+}
+
+Picture Worksheet::paste() {
+    const QString operation = sheet_operation(data_.name, "Paste");
+    const QImage image = clipboard_for(operation).image();
+    if (image.isNull()) throw EngineError(operation, QStringLiteral("the clipboard holds no picture"));
+    // Without a destination the picture lands at the active cell, which stays A1 here.
+    data_.pictures.push_back({image, CellAddress{}});
+    return Picture(*this, picture_count() - 1);
+}
+
+int Worksheet::picture_count() const { return static_cast<int>(data_.pictures.size()); }
+
+Picture Worksheet::picture(int index) {
+    if (index < 0 || index >= picture_count())
+        throw EngineError(sheet_operation(data_.name, "Pictures"),
+                          QStringLiteral("there is no picture %1; the sheet holds %2")
+                              .arg(index + 1).arg(picture_count()));
+    return Picture(*this, index);
+}
+
+SheetData& Worksheet::data() { return data_; }
+const SheetData& Worksheet::data() const { return data_; }
+
+Picture::Picture(Worksheet& sheet, int index) : sheet_(&sheet), index_(index) {}
+
+void Picture::copy() {
+    QClipboard& clipboard = clipboard_for(sheet_operation(sheet_->name(), "Pictures.Copy"));
+    sheet_->picture(index_);   // refuses a picture that is gone
+    clipboard.setImage(sheet_->data().pictures[index_].image);
+}
+
+void Picture::remove() {
+    sheet_->picture(index_);   // refuses a picture that is gone
+    auto& pictures = sheet_->data().pictures;
+    pictures.erase(pictures.begin() + index_);
+}
+
+}  // namespace spreadsheet
