@@ -61,14 +61,22 @@ private:
         row_ = number ? index_attribute(row, "r", max_rows) : row_ + 1;
         if (row_ >= max_rows) refuse(QStringLiteral("a row past the last row"));
         if (xml_true(attribute(row, "hidden"))) {
+            count_entry();
             sheet_.row_heights[row_] = 0;
         } else if (xml_true(attribute(row, "customHeight"))) {
             const double height = attribute(row, "ht").as_double(-1);
             if (!(height >= 0 && height <= max_row_height)) refuse(QStringLiteral("a row height of %1").arg(attribute(row, "ht").value()));
+            count_entry();
             sheet_.row_heights[row_] = height;
         }
         column_ = -1;
         for_each_child(row, "c", [&](const pugi::xml_node& cell) { read_cell(cell); });
+    }
+
+    void count_entry() {
+        if (--context_.entries_left < 0)
+            refuse(QStringLiteral("the workbook holds more than %1 cells and row heights")
+                       .arg(reader_limits::max_cells_and_rows));
     }
 
     void read_cell(const pugi::xml_node& node) {
@@ -97,8 +105,7 @@ private:
             cell.format = context_.cell_formats[size_t(style)];
         }
         if (cell.value.isEmpty() && cell.format == CellFormat{}) return;
-        if (--context_.cells_left < 0)
-            refuse(QStringLiteral("the workbook holds more than %1 cells").arg(reader_limits::max_cells));
+        count_entry();
         sheet_.cells.insert_or_assign(sheet_.cells.end(), address, std::move(cell));
     }
 

@@ -15,7 +15,7 @@ namespace spreadsheet {
 struct WorksheetContext {
     const std::vector<QString>& shared_strings;
     const std::vector<CellFormat>& cell_formats;
-    int64_t& cells_left;   // the workbook's cell budget, counted down
+    int64_t& entries_left;   // the workbook's budget of cells and row heights, counted down
 };
 
 // Reads cells (values as texts, formats by style index), column widths (in characters),

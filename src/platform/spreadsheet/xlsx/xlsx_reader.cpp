@@ -82,8 +82,8 @@ WorkbookData read_workbook_package(Package& package) {
     const auto entries = read_sheet_list(first_child(xml->document, "workbook"), relationships, workbook.active_sheet);
     const auto strings = read_shared_strings(package, related_part(relationships, "sharedStrings", "xl/sharedStrings.xml"));
     const auto formats = read_cell_formats(package, related_part(relationships, "styles", "xl/styles.xml"));
-    int64_t cells_left = reader_limits::max_cells;
-    const WorksheetContext context{strings, formats, cells_left};
+    int64_t entries_left = reader_limits::max_cells_and_rows;
+    const WorksheetContext context{strings, formats, entries_left};
     for (const auto& entry : entries) {
         SheetData sheet;
         sheet.name = entry.name;

@@ -181,6 +181,9 @@ def hostile_files(folder, valid, wanted):
     write("overlapping_merges.xlsx",
           package(['<sheetData/><mergeCells><mergeCell ref="A1:B3"/><mergeCell ref="B3:C4"/></mergeCells>']))
     write("bad_merge.xlsx", package(['<sheetData/><mergeCells><mergeCell ref="A1:"/></mergeCells>']))
+    if wanted("too_many_rows.xlsx"):
+        rows = "".join(f'<row r="{r}" hidden="1"/>' for r in range(1, 1_000_002))
+        write("too_many_rows.xlsx", package([f"<sheetData>{rows}</sheetData>"]))
     write("column_spans.xlsx", package(["<cols>" + '<col min="1" max="16384" width="9"/>' * 3 + "</cols><sheetData/>"]))
     write("column_width.xlsx", package(['<cols><col min="1" max="1" width="-4"/></cols><sheetData/>']))
     write("row_height.xlsx", package([cell_rows([(1, "")]).replace('<row r="1">', '<row r="1" ht="1e9" customHeight="1">')]))

@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"too_many_merges.xlsx", "more than 10000 merged cells"},
         HostileCase{"overlapping_merges.xlsx", "the merged cells A1:B3 and B3:C4 overlap"},
         HostileCase{"bad_merge.xlsx", "the merge \"A1:\""},
+        HostileCase{"too_many_rows.xlsx", "more than 1000000 cells and row heights"},
         HostileCase{"column_spans.xlsx", "too many column entries"},
         HostileCase{"column_width.xlsx", "a column width of -4"},
         HostileCase{"row_height.xlsx", "a row height of 1e9"},
