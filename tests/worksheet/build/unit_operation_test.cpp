@@ -1,0 +1,235 @@
+// The unit operation end to end: names, sheets, preview, state, failures, read back by openpyxl.
+
+#include "bank_file_loader.h"
+#include "preview_picture.h"
+#include "print_last_workbook.h"
+#include "recording_display.h"
+#include "saved_workbook.h"
+#include "sheet_layout.h"
+#include "unit_operation.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace {
+
+using worksheet::GeneratorState;
+
+const bank::QuestionBank& shipped() {
+    static const bank::QuestionBank banks = bank::load_question_bank(bank::builtin_bank_folder());
+    return banks;
+}
+
+const worksheet::UnitTableRow& row(const char* name) { return *worksheet::find_unit_row(name); }
+
+class UnitOperationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(output.isValid() && data.isValid());
+        state.output_folder = output.path();
+        state.data_folder = data.path();
+        state.options.var_jiaocai_banben = QStringLiteral("译林版");
+        QImage placeholder(320, 200, QImage::Format_RGB32);
+        placeholder.fill(Qt::yellow);
+        placeholder.save(data.filePath("print_preview.png"));
+    }
+    void run(const char* name) {
+        worksheet::UnitOperationContext context{shipped(), state, display, nullptr, random};
+        worksheet::run_unit_operation(row(name), context);
+    }
+    QString saved(const QString& name) const { return output.filePath(name + QStringLiteral(".xlsx")); }
+    QStringList sheet_titles(const QJsonObject& workbook) const {
+        QStringList titles;
+        for (const QJsonValue& sheet : workbook["sheets"].toArray()) titles << sheet["title"].toString();
+        return titles;
+    }
+
+    QTemporaryDir output, data;
+    GeneratorState state;
+    RecordingDisplay display;
+    worksheet::RandomGenerator random{2024};
+};
+
+struct NamedBuild {
+    const char* row;
+    const char* mode;
+    const char* edition;
+    QString name;
+};
+
+TEST_F(UnitOperationTest, SavesUnderTheNameOfEditionGradeSemesterTitleAndCount) {
+    const std::vector<NamedBuild> builds{
+        {"grade_1_up_unit_3", "中文", "译林版", "译林版_一年级（上册）_Unit 3 单词10题"},
+        {"grade_1_up_unit_3", "连词成句", "译林版", "译林版_一年级（上册）_Unit 3 连词成句7题"},
+        {"grade_2_up_unit_1_8", "填空A", "译林版", "译林版_二年级（上册）_Unit 1-8 单词73题"},
+        {"grade_4_up_unit_1", "英文", "人教版（PEP）", "人教版（PEP）_四年级（上册）_Unit 1 单词16题"},
+        {"grade_3_up_unit_2", "中文", "人教版（PEP）", "人教版（PEP）_三年级（上册）_Unit 2 单词10题"},
+        {"grade_3_up_unit_2", "中文", "译林版", "译林版_三年级（上册）_Unit 2 单词7题"},
+        {"grade_6_down_unit_1_8", "英文", "人教版（PEP）", "人教版（PEP）_六年级（下册）_Unit 1-4 单词91题"},
+        {"grade_4_down_unit_7", "连词成句", "译林版", "译林版_四年级（下册）_Unit 7 连词成句12题"},
+    };
+    for (const NamedBuild& build : builds) {
+        state.options.var_english = QString::fromUtf8(build.mode);
+        state.options.var_jiaocai_banben = QString::fromUtf8(build.edition);
+        run(build.row);
+        const QString path = output.path() + QLatin1Char('/') + build.name;
+        EXPECT_EQ(display.status, QStringLiteral("已生成文件 ") + path + QStringLiteral(" (保存在主文件夹的英语题文件夹内)"));
+        EXPECT_EQ(state.readyfor_print, path);
+        EXPECT_TRUE(QFile::exists(saved(build.name))) << build.name.toStdString();
+    }
+    // Both editions' grade 3 workbooks stand side by side.
+    EXPECT_TRUE(QFile::exists(saved("人教版（PEP）_三年级（上册）_Unit 2 单词10题")));
+    EXPECT_TRUE(QFile::exists(saved("译林版_三年级（上册）_Unit 2 单词7题")));
+}
+
+TEST_F(UnitOperationTest, ThreePagesWithAnswersRunNewestFirstAndPreviewTheFirstPage) {
+    state.options.var_english = QStringLiteral("填空A");
+    state.options.var = 3;
+    state.options.var_daan = 1;
+    state.options.var_print_preview = 1;
+    run("grade_1_up_unit_2");
+    const QJsonObject workbook = read_saved_workbook(saved("译林版_一年级（上册）_Unit 2 单词9题"));
+    EXPECT_EQ(sheet_titles(workbook), (QStringList{"单词3_答案", "单词3", "单词2_答案", "单词2", "单词1_答案", "单词1"}));
+    EXPECT_EQ(workbook["active"].toString(), QStringLiteral("单词1"));
+    for (const QJsonValue& sheet : workbook["sheets"].toArray()) EXPECT_EQ(sheet["images"].toInt(), 0);
+    ASSERT_EQ(display.pictures_shown.size(), 1u);
+    EXPECT_EQ(display.pictures_shown[0].width(), 600);
+    EXPECT_EQ(state.photo_yulan.width(), 600);
+    EXPECT_FALSE(QFile::exists(output.filePath("yulan.png")));
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the clipboard keeps the sheet's picture";
+}
+
+TEST_F(UnitOperationTest, ReadingListsHaveNoAnswerSheetsAndEverySheetTheSameItems) {
+    state.options.var_english = QStringLiteral("中英文");
+    state.options.var = 2;
+    state.options.var_daan = 1;
+    run("grade_1_up_unit_1");
+    const QJsonObject workbook = read_saved_workbook(saved("译林版_一年级（上册）_Unit 1 单词3题"));
+    ASSERT_EQ(sheet_titles(workbook), (QStringList{"单词2", "单词1"}));
+    const QJsonObject first = workbook["sheets"][1]["cells"].toObject();
+    const QJsonObject second = workbook["sheets"][0]["cells"].toObject();
+    EXPECT_EQ(first["B3"]["value"], second["B3"]["value"]);
+    EXPECT_EQ(first["A1"]["value"].toString(), QStringLiteral("Unit 1 单词"));
+    EXPECT_EQ(first["A1"]["size"].toDouble(), 12.0);
+    EXPECT_EQ(first["A2"]["value"].toString(), worksheet::header_line);
+    EXPECT_EQ(first["B3"]["borders"][0].toString(), QStringLiteral("hair"));
+    EXPECT_TRUE(first["A3"]["value"].toString().contains(QStringLiteral("  ")));
+    ASSERT_EQ(display.pictures_shown.size(), 1u);
+    EXPECT_EQ(display.pictures_shown[0].size(), QSize(320, 200)) << "the placeholder at its own size";
+}
+
+TEST_F(UnitOperationTest, SentenceSheetsHoldThreeLineItemsAndAnswersTheSentences) {
+    state.options.var_english = QStringLiteral("连词成句");
+    state.options.var_daan = 1;
+    run("grade_4_up_unit_1");
+    const QJsonObject workbook = read_saved_workbook(saved("译林版_四年级（上册）_Unit 1 连词成句11题"));
+    ASSERT_EQ(sheet_titles(workbook), (QStringList{"连词成句1_答案", "连词成句1"}));
+    const QJsonObject answers = workbook["sheets"][0].toObject();
+    EXPECT_EQ(answers["cells"]["A2"]["value"].toString(), QStringLiteral("答案"));
+    bool cat = false;
+    for (int row = 3; row <= 13; ++row) {
+        const QString item = answers["cells"][QStringLiteral("A%1").arg(row)]["value"].toString();
+        EXPECT_EQ(item.count('\n'), 2) << item.toStdString();
+        EXPECT_TRUE(answers["cells"][QStringLiteral("A%1").arg(row)]["wrap"].toBool());
+        cat = cat || item.endsWith(QStringLiteral("\n\nLook at this cat!"));
+    }
+    EXPECT_TRUE(cat);
+    EXPECT_TRUE(answers["merges"].toArray().contains(QStringLiteral("A13:B13")));
+    EXPECT_EQ(answers["heights"]["13"].toDouble(), 70.0);
+}
+
+TEST_F(UnitOperationTest, EmptiesTheSuperQueueFirstAndReplacesTheQueueListing) {
+    state.queue.super_chuti_list = {"super_grade_1_up_unit_1", "super_grade_2_up_unit_3"};
+    state.queue.tishu_show = {3, 11};
+    state.queue.houxuan_list = {"中文", "英文"};
+    state.options.var_english = QStringLiteral("英文");
+    run("grade_1_up_unit_1");
+    EXPECT_TRUE(state.queue.super_chuti_list.isEmpty());
+    EXPECT_TRUE(state.queue.tishu_show.empty());
+    EXPECT_EQ(state.queue.houxuan_list, (QStringList{"中文", "英文"}));
+    EXPECT_EQ(display.count_label, QStringLiteral("题数：0"));
+    EXPECT_EQ(display.pictures_shown.size(), 1u);
+}
+
+TEST_F(UnitOperationTest, AnEditionAndGradeWithoutSentencesIsRefusedBeforeAnyBuild) {
+    state.readyfor_print = "earlier";
+    state.queue.super_chuti_list = {"super_grade_5_up_unit_1"};
+    state.queue.tishu_show = {19};
+    state.options.var_english = QStringLiteral("连词成句");
+    state.options.var_jiaocai_banben = QStringLiteral("人教版（PEP）");
+    struct Refusal { const char* row; QString status; };
+    for (const Refusal& refusal : std::vector<Refusal>{
+             {"grade_4_up_unit_1", QStringLiteral("人教版（PEP）四年级没有连词成句题目，请选择其他题型。")},
+             {"grade_5_down_unit_3", QStringLiteral("人教版（PEP）五年级没有连词成句题目，请选择其他题型。")},
+             {"grade_6_up_unit_1_8", QStringLiteral("人教版（PEP）六年级没有连词成句题目，请选择其他题型。")}}) {
+        run(refusal.row);
+        EXPECT_EQ(display.status, refusal.status);
+    }
+    state.options.var_english = QStringLiteral("中文");
+    run("grade_6_down_unit_5");   // 人教版（PEP） grade 6 下册 has four units
+    EXPECT_EQ(display.status, QStringLiteral("人教版（PEP）六年级没有这个单元，请选择其他单元。"));
+    EXPECT_TRUE(state.queue.super_chuti_list.isEmpty());
+    EXPECT_EQ(display.count_label, QStringLiteral("题数：0"));
+    EXPECT_EQ(state.readyfor_print, "earlier");
+    EXPECT_TRUE(display.pictures_shown.empty());
+    EXPECT_TRUE(QDir(output.path()).isEmpty());
+}
+
+TEST_F(UnitOperationTest, AFailedBuildSaysSoKeepsEarlierFilesAndTheLastPath) {
+    state.options.var_english = QStringLiteral("中文");
+    run("grade_1_up_unit_1");
+    const QString earlier = state.readyfor_print;
+    const QString earlier_file = saved("译林版_一年级（上册）_Unit 1 单词3题");
+    QFile file(earlier_file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray earlier_bytes = file.readAll();
+    file.close();
+
+    state.sizes.putongtixing_row_height = QStringLiteral("二十");
+    state.options.var_print_preview = 1;
+    display.pictures_shown.clear();
+    run("grade_1_up_unit_1");
+    EXPECT_TRUE(display.status.startsWith(QStringLiteral("生成失败："))) << display.status.toStdString();
+    EXPECT_TRUE(display.status.contains(QStringLiteral("二十")));
+    EXPECT_EQ(state.readyfor_print, earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier_bytes);
+    EXPECT_FALSE(QFile::exists(output.filePath("yulan.png")));
+
+    state.sizes.putongtixing_row_height = QStringLiteral("24.8");
+    state.output_folder = output.filePath("gone");
+    run("grade_1_up_unit_2");
+    EXPECT_TRUE(display.status.startsWith(QStringLiteral("生成失败："))) << display.status.toStdString();
+    EXPECT_EQ(state.readyfor_print, earlier) << "a refused save is never reported as saved";
+}
+
+TEST(PreviewPicture, HeightIsCutTowardZeroInDoublePrecision) {
+    struct Case { int w, h, height; };
+    for (const Case& c : std::vector<Case>{{900, 600, 400}, {300, 100, 200}, {304, 228, 449}, {600, 1, 1}})
+        EXPECT_EQ(worksheet::preview_height(c.w, c.h), c.height) << c.w << "x" << c.h;
+}
+
+TEST_F(UnitOperationTest, PrintButtonBeforeAnyBuildOnlyGivesTheHint) {
+    worksheet::daying(state, display, nullptr);
+    EXPECT_EQ(display.status, worksheet::print_hint);
+    EXPECT_TRUE(display.status.endsWith(QStringLiteral("!!!")));
+}
+
+TEST_F(UnitOperationTest, PrintingAFileThatIsGoneSaysSo) {
+    run("grade_1_up_unit_1");
+    ASSERT_TRUE(QFile::remove(saved("译林版_一年级（上册）_Unit 1 单词3题")));
+    worksheet::daying(state, display, nullptr);
+    const QStringList lines = display.status.split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("已生成文件 ") + state.readyfor_print + QStringLiteral(" (保存在主文件夹的英语题文件夹内)"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("打印失败："))) << lines[1].toStdString();
+}
+
+}  // namespace
