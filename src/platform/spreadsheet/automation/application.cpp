@@ -5,6 +5,7 @@
 #include "xlsx/xlsx_reader.h"
 
 #include <QApplication>
+#include <QEventLoop>
 
 #include <algorithm>
 
@@ -107,10 +108,13 @@ void Application::changed() {
     if (!window_) return;
     if (workbooks_.empty()) {
         window_->widget.show_empty();
-        return;
+    } else {
+        const Workbook& shown = *workbooks_.back();
+        window_->widget.show_workbook(shown.name(), shown.snapshot());
     }
-    const Workbook& shown = *workbooks_.back();
-    window_->widget.show_workbook(shown.name(), shown.snapshot());
+    // A build runs inside one handler of the program's event loop: let the window paint now,
+    // as a separate spreadsheet program would, without taking the user's clicks and keys.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Application::require_running(const char* operation) const {

@@ -4,6 +4,7 @@
 #include "window/engine_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -49,6 +50,29 @@ TEST(Application, AVisibleInstanceShowsItsWindowUntilItQuits) {
     application->quit();
     EXPECT_TRUE(engine_windows().empty());
     EXPECT_FALSE(application->visible());
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST(Application, AVisibleInstancesWindowPaintsWhileTheBuildRuns) {
+    auto application = Application::start(Application::Visibility::visible);
+    ASSERT_EQ(engine_windows().size(), 1u);
+    PaintCounter counter;
+    engine_windows().front()->installEventFilter(&counter);
+    Workbook& workbook = application->add_workbook();
+    const int after_add_workbook = counter.paints;
+    EXPECT_GT(after_add_workbook, 0);
+    // No return to the event loop in between, as inside a button's handler.
+    workbook.add_sheet().set_name(QStringLiteral("单词1"));
+    EXPECT_GT(counter.paints, after_add_workbook);
 }
 
 TEST(Application, EveryStartIsANewInstance) {
