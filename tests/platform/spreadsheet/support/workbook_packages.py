@@ -73,6 +73,20 @@ def write_zip(path, parts, compression=zipfile.ZIP_DEFLATED):
             archive.writestr(name, text.encode("utf-8") if isinstance(text, str) else text)
 
 
+def write_bomb(path, parts, member, blank_bytes):
+    """A package whose `member` is a worksheet padded with `blank_bytes` of blanks, streamed in."""
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED, compresslevel=1) as archive:
+        for name, text in parts.items():
+            if name != member:
+                archive.writestr(name, text.encode("utf-8"))
+        with archive.open(member, "w") as stream:
+            stream.write(worksheet("").replace("</worksheet>", "").encode())
+            chunk = b" " * (1 << 20)
+            for _ in range(blank_bytes >> 20):
+                stream.write(chunk)
+            stream.write(b"</worksheet>")
+
+
 def cell_rows(cells):
     return "<sheetData>" + "".join(f'<row r="{r}">{c}</row>' for r, c in cells) + "</sheetData>"
 
@@ -165,7 +179,7 @@ def hostile_files(folder, valid, wanted):
     write("bad_xml.xlsx", {**package([one_cell]), "xl/worksheets/sheet1.xml": "<worksheet><sheetData><row>"})
     write("bad_shared_strings.xml.xlsx", package([one_cell], strings=("<si><t>unclosed",)))
     if wanted("bomb.xlsx"):
-        write("bomb.xlsx", {**package([one_cell]), "xl/worksheets/sheet1.xml": worksheet(" " * (65 << 20))})
+        write_bomb(os.path.join(folder, "bomb.xlsx"), package([one_cell]), "xl/worksheets/sheet1.xml", 65 << 20)
     if wanted("lying_size.xlsx"):
         write("lying_size.xlsx", {**package([one_cell]), "xl/worksheets/sheet1.xml": worksheet(" " * (4 << 20))})
         patch_sizes(os.path.join(folder, "lying_size.xlsx"), "xl/worksheets/sheet1.xml", 1000)
@@ -182,7 +196,7 @@ def hostile_files(folder, valid, wanted):
           package(['<sheetData/><mergeCells><mergeCell ref="A1:B3"/><mergeCell ref="B3:C4"/></mergeCells>']))
     write("bad_merge.xlsx", package(['<sheetData/><mergeCells><mergeCell ref="A1:"/></mergeCells>']))
     if wanted("too_many_rows.xlsx"):
-        rows = "".join(f'<row r="{r}" hidden="1"/>' for r in range(1, 1_000_002))
+        rows = '<row hidden="1"/>' * 1_000_001   # each the row after the one before
         write("too_many_rows.xlsx", package([f"<sheetData>{rows}</sheetData>"]))
     write("column_spans.xlsx", package(["<cols>" + '<col min="1" max="16384" width="9"/>' * 3 + "</cols><sheetData/>"]))
     write("column_width.xlsx", package(['<cols><col min="1" max="1" width="-4"/></cols><sheetData/>']))
