@@ -20,8 +20,12 @@ QImage clipboard_picture() {
     return picture;
 }
 
+// The preview file lives only for the length of one build, so it is written uncompressed:
+// deflating a tall sheet's picture would cost more than the rest of the preview.
+constexpr int uncompressed_png = 100;
+
 void save_png(const QImage& picture, const QString& path) {
-    if (!picture.save(path, "PNG")) throw std::runtime_error("无法写入 " + path.toStdString());
+    if (!picture.save(path, "PNG", uncompressed_png)) throw std::runtime_error("无法写入 " + path.toStdString());
 }
 
 QImage load_png(const QString& path) {
