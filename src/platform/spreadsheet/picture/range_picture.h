@@ -9,7 +9,9 @@ namespace spreadsheet {
 
 // Renders the cells of `range` at 96 dpi on white: cell texts at their font size in a
 // CJK-capable font, left-aligned unless centred, bottom-aligned, wrapped where the cell wraps,
-// merges drawn as one cell, and the cells' border lines. No grid lines.
+// merges drawn as one cell, and the cells' border lines. No grid lines. Throws EngineError
+// ("CopyPicture") for a range outside the sheet, a range without visible cells, a picture too
+// large to allocate, or when no QGuiApplication runs (text needs its fonts).
 QImage render_range_picture(const SheetData& sheet, const CellRange& range);
 
 // Pixel sizes of the rendering, shared with printing: a column of width w characters is about

@@ -11,6 +11,10 @@ namespace spreadsheet {
 // margins 0.7 in left and right and 0.75 in top and bottom, 100 % scale, rows never split across
 // pages, text as vector. `document_name` names the print job. Throws EngineError when there is no
 // default printer or the printer refuses the job.
+// Columns are kept whole too: a sheet wider than the page continues on further pages, down the
+// rows first and then over the columns; a single column or row larger than the page is cut at
+// its edge. Empty sheets print no page; a workbook with nothing to print is refused, as is a call
+// without a running QGuiApplication.
 void print_workbook(const WorkbookData& workbook, const QString& document_name);
 
 }  // namespace spreadsheet
