@@ -5,6 +5,8 @@
 #include "print_last_workbook.h"
 #include "recording_display.h"
 #include "saved_workbook.h"
+#include "semester_merge.h"
+#include "workbook_naming.h"
 #include "sheet_layout.h"
 #include "unit_operation.h"
 
@@ -230,6 +232,43 @@ TEST_F(UnitOperationTest, PrintingAFileThatIsGoneSaysSo) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("已生成文件 ") + state.readyfor_print + QStringLiteral(" (保存在主文件夹的英语题文件夹内)"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("打印失败："))) << lines[1].toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Every table entry, under every edition that offers it, builds its own workbook: its bank, its
+// title, its count in the name.
+TEST(AllTableEntries, BuildTheirOwnWorkbookUnderEachEditionThatOffersThem) {
+    QTemporaryDir output;
+    worksheet::GeneratorState state;
+    state.output_folder = output.path();
+    state.data_folder = output.path();
+    RecordingDisplay display;
+    worksheet::RandomGenerator random(99);
+    worksheet::UnitOperationContext context{shipped(), state, display, nullptr, random};
+    int built = 0;
+    for (bank::Edition edition : {bank::Edition::yilin, bank::Edition::renjiao_pep}) {
+        state.options.var_jiaocai_banben = bank::edition_text(edition);
+        for (const worksheet::UnitTableRow& entry : worksheet::unit_member_table()) {
+            if (!entry.offered_by(edition)) continue;
+            for (worksheet::Mode mode : {worksheet::Mode::tiankong_AB, worksheet::Mode::liancichengju}) {
+                if (mode == worksheet::Mode::liancichengju && !shipped().has_sentences(edition, entry.grade)) continue;
+                state.options.var_english = worksheet::mode_text(mode);
+                const bank::Bank& bank = *shipped().find(*entry.bank_address(edition, mode));
+                const int tishu = entry.whole_semester ? worksheet::semester_merge(bank).unit_at(0)->item_count()
+                                                       : bank.unit_at(entry.danyuanshu)->item_count();
+                const QString name = worksheet::workbook_name(entry, edition, mode, tishu);
+                worksheet::run_unit_operation(entry, context);
+                EXPECT_EQ(state.readyfor_print, output.path() + QLatin1Char('/') + name) << display.status.toStdString();
+                EXPECT_TRUE(QFile::exists(output.filePath(name + QStringLiteral(".xlsx")))) << name.toStdString();
+                ++built;
+            }
+        }
+    }
+    // 译林版: 108 entries × 2 modes; 人教版（PEP）: 54 entries in words, the 14 of grade 3 in sentences.
+    EXPECT_EQ(built, 216 + 54 + 14);
 }
 
 }  // namespace
