@@ -1,0 +1,117 @@
+#include "main_window.h"
+
+#include "cue_use.h"
+
+#include "print_last_workbook.h"
+#include "unit_operation.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCheckBox>
+#include <QIcon>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace shell {
+
+namespace {
+
+QFont window_font() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans")});
+    font.setPointSize(9);
+    return font;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowSetup setup)
+    : folders_(std::move(setup.folders)),
+      question_bank_(setup.question_bank),
+      cues_(setup.cues),
+      random_(setup.random),
+      printers_(std::move(setup.printers)) {
+    state_.output_folder = folders_.output_folder;
+    state_.data_folder = folders_.data_folder();
+    handlers_ = std::make_unique<OptionHandlers>(OptionHandlerContext{
+        state_, cues_, folders_.settings_file(), this, [this](const QString& mode) { select_mode_control(mode); }});
+
+    setObjectName(QStringLiteral("root"));
+    setWindowTitle(main_window_title);
+    setWindowIcon(QIcon(folders_.window_icon_file()));
+    setFont(window_font());
+    resize(main_window_size);
+
+    build_toolbar();
+    build_text_boxes();
+    t1_->setPlainText(setup.status_text);
+    if (setup.welcome_interface) t2_->show_picture(QImage(data_file(QStringLiteral("welcome.png"))));
+    build_sheet_count_buttons();
+    build_mode_buttons();
+    build_title_and_count();
+    build_option_check_buttons();
+    grade_panels_ = std::make_unique<GradePanels>(*this, state_.options, cues_,
+                                                  [this](const worksheet::UnitTableRow& row) { run_unit(row); });
+    build_edition_buttons();
+    build_setting_check_buttons();
+    // A right click on a unit button does nothing yet: the queue handlers come with the super worksheet.
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+void MainWindow::apply_saved_settings(const settings::StartupSettings& saved) {
+    if (saved.jingyin) {
+        jingyin_->setChecked(true);
+        state_.options.var_jingyin = 1;
+    } else {
+        play_cue(cues_, QStringLiteral("open.wav"), platform::CueRule::always, state_.options);
+    }
+    if (saved.print_preview) {
+        print_preview_->setChecked(true);
+        state_.options.var_print_preview = 1;
+    }
+    if (saved.yilin_ban || !saved.renjiao_pep_ban) set_edition(QStringLiteral("译林版"));
+    if (saved.renjiao_pep_ban) set_edition(QStringLiteral("人教版（PEP）"));
+}
+
+void MainWindow::set_edition(const QString& edition) {
+    edition_buttons_.value(edition)->setChecked(true);
+    state_.options.var_jiaocai_banben = edition;
+}
+
+void MainWindow::select_mode_control(const QString& mode) {
+    if (QRadioButton* button = mode_buttons_.value(mode)) button->setChecked(true);
+}
+
+void MainWindow::run_unit(const worksheet::UnitTableRow& row) {
+    worksheet::UnitOperationContext context{question_bank_, state_, *this, cues_, random_};
+    worksheet::run_unit_operation(row, context);
+}
+
+void MainWindow::print_last_workbook() { worksheet::daying(state_, *this, cues_); }
+
+void MainWindow::replace_status(const QString& text) {
+    t1_->clear();
+    t1_->insertPlainText(text);
+}
+
+void MainWindow::append_status(const QString& text) {
+    t1_->moveCursor(QTextCursor::End);
+    t1_->insertPlainText(text);
+}
+
+void MainWindow::show_preview_picture(const QImage& picture) { t2_->show_picture(picture); }
+
+void MainWindow::set_count_label(const QString& text) {
+    l5_->setText(text);
+    l5_->adjustSize();
+}
+
+}  // namespace shell

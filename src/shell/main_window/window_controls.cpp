@@ -1,0 +1,244 @@
+// The controls of the main window in the order they are made, each at its pixel position.
+
+#include "main_window.h"
+
+#include "character_size.h"
+#include "control_look.h"
+#include "picture_button.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace shell {
+
+namespace {
+
+struct Placed {
+    const char* name;
+    const char* caption;
+    int x;
+    int y;
+};
+
+QFont font_of(const QStringList& families, int point_size) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSize(point_size);
+    return font;
+}
+
+// The text boxes' font: fixed-width, so that a character of the box is one digit wide.
+QFont text_box_font() { return font_of({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono CJK SC")}, 9); }
+QFont arial(int point_size) { return font_of({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")}, point_size); }
+QFont yahei(int point_size) { return font_of({QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC")}, point_size); }
+
+QLabel* make_label(QWidget& parent, const QString& name, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, &parent);
+    place(*label, name, x, y);
+    return label;
+}
+
+QPushButton* make_text_button(QWidget& parent, const QString& caption) {
+    auto* button = new QPushButton(caption, &parent);
+    use_hand_pointer(*button);
+    return button;
+}
+
+constexpr Placed sheet_counts[] = {{"rdb1", "1张", 7, 55},    {"rdb2", "2张", 55, 55},   {"rdb3", "3张", 103, 55},
+                                   {"rdb5", "5张", 151, 55},  {"rdb10", "10张", 199, 55}, {"rdb20", "20张", 252, 55},
+                                   {"rdb100", "100张", 305, 55}};
+constexpr int sheet_count_values[] = {1, 2, 3, 5, 10, 20, 100};
+
+constexpr Placed modes[] = {{"rdb_chinese", "中文", 9, 156},       {"rdb_english", "英文", 60, 156},
+                            {"rdb_chinese_english", "中英文", 113, 156}, {"rdb_tiankong_A", "填空A", 174, 156},
+                            {"rdb_tiankong_B", "填空B", 230, 156},   {"rdb_tiankong_AB", "填空AB", 286, 156},
+                            {"rdb_liancichengju", "连词成句", 350, 156}};
+
+constexpr Placed editions[] = {{"rdb_yilin", "译林版", 9, 133}, {"rdb_renjiao", "人教版（PEP）", 74, 133}};
+
+}  // namespace
+
+QRadioButton* MainWindow::make_radio_button(QButtonGroup& group, const QString& name, const QString& caption, int x, int y) {
+    auto* button = new QRadioButton(caption, this);
+    group.addButton(button);
+    use_hand_pointer(*button);
+    place(*button, name, x, y);
+    return button;
+}
+
+QCheckBox* MainWindow::make_check_button(const QString& name, const QString& caption, int x, int y, int& variable,
+                                         void (OptionHandlers::*handler)()) {
+    auto* box = new QCheckBox(caption, this);
+    box->setChecked(variable == 1);
+    use_hand_pointer(*box);
+    place(*box, name, x, y);
+    connect(box, &QCheckBox::clicked, this, [this, &variable, handler](bool ticked) {
+        variable = ticked ? 1 : 0;
+        (handlers_.get()->*handler)();
+    });
+    return box;
+}
+
+void MainWindow::build_toolbar() {
+    const auto picture_button = [this](const char* name, const char* picture, int x, int y) {
+        place(*make_picture_button(*this, data_file(QString::fromLatin1(picture))), QString::fromLatin1(name), x, y);
+    };
+    picture_button("b_yanshi", "yanshi.png", 0, 0);
+    picture_button("b_taobao", "taobao.png", 130, 0);
+    picture_button("b_weibo", "weibo.png", 165, 0);
+
+    auto* font_sizes = new QComboBox(this);
+    font_sizes->setEditable(true);
+    font_sizes->addItems({QStringLiteral("字号：标准"), QStringLiteral("字号：中号"), QStringLiteral("字号：大号")});
+    size_drop_down(*font_sizes, 9);
+    place(*font_sizes, QStringLiteral("zihao_xialakuang"), 495, 131);
+    connect(font_sizes, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { state_.options.zihao_xialakuang = text; });
+
+    make_label(*this, QStringLiteral("l_dangqian_dayingji"), QStringLiteral("当前打印机："), 0, 30);
+    printers_list_ = read_printers_list(printers_);
+    make_label(*this, QStringLiteral("l_dangqian_default_printer"), read_printer_label(printers_), 73, 30);
+
+    picture_button("b_dayingji_set", "dayingji_set.png", 200, 0);
+    picture_button("b_column_width_row_height_set", "column_width_row_height_set.png", 235, 0);
+    picture_button("b_open_yingyuti_file", "open_yingyuti_file_button.png", 271, 0);
+    picture_button("b_shuxue_guanggao", "shuxue_guanggao_button.png", 307, 0);
+    picture_button("b_resource", "resource.png", 35, 0);
+
+    QPushButton* banner = make_text_button(*this, QStringLiteral("电脑必须安装wps或office <点击下载>"));
+    banner->setStyleSheet(QStringLiteral("QPushButton { background-color: red; color: white; border: none; padding: 2px 4px; }"));
+    place(*banner, QStringLiteral("b_biaoqian"), 550, 0);
+}
+
+void MainWindow::build_text_boxes() {
+    t1_ = new QTextEdit(this);
+    t1_->setAcceptRichText(false);
+    t1_->setFont(text_box_font());
+    size_text_box(*t1_, 90, 3);
+    place(*t1_, QStringLiteral("t1"), 12, 85);
+
+    t2_ = new PreviewPane(this);
+    t2_->setFont(text_box_font());
+    size_text_box(*t2_, 85, 43);
+    place(*t2_, QStringLiteral("t2"), 663, 84);
+}
+
+void MainWindow::build_sheet_count_buttons() {
+    auto* group = new QButtonGroup(this);
+    for (std::size_t index = 0; index < std::size(sheet_counts); ++index) {
+        const Placed& control = sheet_counts[index];
+        const int value = sheet_count_values[index];
+        QRadioButton* button = make_radio_button(*group, QString::fromLatin1(control.name),
+                                                 QString::fromUtf8(control.caption), control.x, control.y);
+        button->setChecked(value == state_.options.var);
+        connect(button, &QRadioButton::clicked, this, [this, value] {
+            state_.options.var = value;
+            handlers_->pages_select_voice();
+        });
+    }
+}
+
+void MainWindow::build_mode_buttons() {
+    auto* group = new QButtonGroup(this);
+    for (const Placed& control : modes) {
+        const QString mode = QString::fromUtf8(control.caption);
+        QRadioButton* button = make_radio_button(*group, QString::fromLatin1(control.name), mode, control.x, control.y);
+        button->setChecked(mode == state_.options.var_english);
+        mode_buttons_.insert(mode, button);
+        connect(button, &QRadioButton::clicked, this, [this, mode] {
+            state_.options.var_english = mode;
+            handlers_->moshiqiehuan_suanfa();
+        });
+    }
+}
+
+void MainWindow::build_title_and_count() {
+    QLabel* title_label = make_label(*this, QStringLiteral("l_biaoti"), QStringLiteral("标题: "), 915, 5);
+    title_label->setFont(arial(12));
+    paint_background(*title_label, named_colour("orange"));
+    paint_text(*title_label, named_colour("black"));
+    title_label->adjustSize();
+
+    auto* title = new QLineEdit(state_.options.var_biaoti_chaojichuti, this);
+    title->setFont(arial(13));
+    title->setStyleSheet(QStringLiteral("QLineEdit { background-color: white; }"));
+    size_entry(*title, 26);
+    place(*title, QStringLiteral("biaoti_input"), 964, 6);
+    connect(title, &QLineEdit::textChanged, this, [this](const QString& text) { state_.options.var_biaoti_chaojichuti = text; });
+
+    l5_ = make_label(*this, QStringLiteral("l5"), worksheet::count_label_text(state_.queue.item_sum()), 660, 59);
+    l5_->setFont(yahei(10));
+    paint_text(*l5_, named_colour("gray"));
+    l5_->adjustSize();
+
+    make_label(*this, QStringLiteral("l3"), QStringLiteral("|"), 370, 55);
+}
+
+void MainWindow::build_option_check_buttons() {
+    worksheet::GenerationOptions& options = state_.options;
+    make_check_button(QStringLiteral("daan"), QStringLiteral("答案"), 388, 55, options.var_daan, &OptionHandlers::voice_select);
+    make_check_button(QStringLiteral("excel_xianshi"), QStringLiteral("显示Excel"), 498, 55, options.var_excel_xianshi,
+                      &OptionHandlers::voice_select);
+    make_check_button(QStringLiteral("xianshi_biankuang"), QStringLiteral("显示边框"), 580, 55,
+                      options.var_xianshi_biankuang, &OptionHandlers::voice_select);
+    QCheckBox* shuffle = make_check_button(QStringLiteral("daluantimu"), QStringLiteral("打乱"), 996, 55,
+                                           options.var_daluantimu, &OptionHandlers::voice_select_2);
+    paint_background(*shuffle, named_colour("orange"));
+    paint_text(*shuffle, named_colour("black"));
+}
+
+// The edition buttons set the edition variable; switching the panels to another edition is
+// the edition switch's work.
+void MainWindow::build_edition_buttons() {
+    auto* group = new QButtonGroup(this);
+    for (const Placed& control : editions) {
+        const QString edition = QString::fromUtf8(control.caption);
+        QRadioButton* button =
+            make_radio_button(*group, QString::fromLatin1(control.name), edition, control.x, control.y);
+        paint_text(*button, named_colour("gray"));
+        edition_buttons_.insert(edition, button);
+        connect(button, &QRadioButton::clicked, this, [this, edition] { state_.options.var_jiaocai_banben = edition; });
+    }
+}
+
+void MainWindow::build_setting_check_buttons() {
+    worksheet::GenerationOptions& options = state_.options;
+    jingyin_ = make_check_button(QStringLiteral("jingyin"), QStringLiteral("静音"), 447, 55, options.var_jingyin,
+                                 &OptionHandlers::jingyin);
+    print_preview_ = make_check_button(QStringLiteral("print_preview"), QStringLiteral("打印预览"), 580, 35,
+                                       options.var_print_preview, &OptionHandlers::print_preview);
+}
+
+// The super worksheet's buttons and the reseller button stand here; what they do comes with
+// those features.
+void MainWindow::add_last_buttons() {
+    QPushButton* print = make_text_button(*this, QStringLiteral("开 始 打 印"));
+    paint_button(*print, named_colour("green"), named_colour("white"));
+    size_button_lines(*print, 2);
+    place(*print, QStringLiteral("b_daying"), 1207, 35);
+    connect(print, &QPushButton::clicked, this, [this] { print_last_workbook(); });
+
+    QPushButton* undo = make_text_button(*this, QStringLiteral("撤 销"));
+    undo->setStyleSheet(QStringLiteral("QPushButton { background-color: orange; color: black; border: 1px solid gray; padding: 2px 6px; }"));
+    place(*undo, QStringLiteral("b_chaojichuti_chexiao"), 1092, 54);
+
+    QPushButton* clear = make_text_button(*this, QStringLiteral("清 空"));
+    clear->setStyleSheet(QStringLiteral("QPushButton { background-color: orange; color: red; border: 1px solid gray; padding: 2px 6px; }"));
+    place(*clear, QStringLiteral("b_chaojichuti_qingkong"), 1052, 54);
+
+    QPushButton* super_build = make_text_button(*this, QStringLiteral("超 级 出 题"));
+    paint_button(*super_build, named_colour("orange"), named_colour("black"));
+    size_button_lines(*super_build, 2);
+    place(*super_build, QStringLiteral("b_super_chuti"), 1132, 35);
+
+    place(*make_picture_button(*this, data_file(QStringLiteral("daili_button.png"))), QStringLiteral("b_daili"), 585, 130);
+
+}
+
+}  // namespace shell

@@ -1,0 +1,62 @@
+#pragma once
+// Start-up: from loading the question bank to the main window with every control and the saved
+// settings applied, then the event loop until the main window is closed.
+
+#include "main_window.h"
+#include "printer_line.h"
+#include "shell_folders.h"
+
+#include "audio_mixer.h"
+#include "cue_player.h"
+#include "question_bank.h"
+
+#include <memory>
+#include <optional>
+
+namespace shell {
+
+// The line the status box gains when the settings file could not be used and was reset.
+inline const QString settings_reset_notice = QStringLiteral("设置文件无法读取，已恢复默认设置。");
+
+struct StartupInputs {
+    ShellFolders folders;
+    QString bank_folder;      // the folder of the bank files
+    PrinterQuery printers;    // how the printer spooler is asked
+};
+
+class ShellStartup {
+public:
+    explicit ShellStartup(StartupInputs inputs);
+    ~ShellStartup();
+    ShellStartup(const ShellStartup&) = delete;
+    ShellStartup& operator=(const ShellStartup&) = delete;
+
+    // Runs the start-up up to the event loop: bank, sound device (its failure window waits to be
+    // closed), first-run settings, layout sizes, output folder, version marker, main window,
+    // saved settings, last buttons. False when a bank file did not load: an error box named the
+    // file and the line, and nothing after the bank was done.
+    bool start();
+    // Shows the main window and runs the event loop until it is closed; the program's exit code.
+    int run();
+
+    MainWindow& main_window() { return *window_; }
+    platform::CuePlayer& cues() { return *cues_; }
+    const platform::AudioMixer& mixer() const { return *mixer_; }
+    // Whether this start found no version marker.
+    bool first_run() const { return welcome_interface_; }
+
+private:
+    bool load_question_bank();
+    void open_sound_device();
+    settings::StartupRead prepare_settings_and_folders();
+    void build_main_window(const settings::StartupRead& layout_read);
+
+    StartupInputs inputs_;
+    std::optional<bank::QuestionBank> question_bank_;
+    std::unique_ptr<platform::AudioMixer> mixer_;
+    std::unique_ptr<platform::CuePlayer> cues_;
+    std::unique_ptr<MainWindow> window_;
+    bool welcome_interface_ = false;
+};
+
+}  // namespace shell
