@@ -1,0 +1,17 @@
+#include "started_shell.h"
+
+#include "bank_file_loader.h"
+
+#include <stdexcept>
+
+shell::PrinterQuery fixed_printer_query(FixedPrinters printers) {
+    return shell::PrinterQuery{[installed = printers.installed] { return installed; },
+                               [name = printers.default_printer] { return name; }};
+}
+
+std::unique_ptr<shell::ShellStartup> start_shell(const ShellTestFolders& folders, FixedPrinters printers) {
+    auto startup = std::make_unique<shell::ShellStartup>(
+        shell::StartupInputs{folders.folders(), bank::builtin_bank_folder(), fixed_printer_query(std::move(printers))});
+    if (!startup->start()) throw std::runtime_error("start-up stopped");
+    return startup;
+}
