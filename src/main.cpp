@@ -1,12 +1,16 @@
-// Entry of the worksheet generator.
+// Entry of the worksheet generator: start-up from the working folder, then the event loop.
+
+#include "spooler_printers.h"
+#include "workbook_naming.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
+
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QLabel placeholder(QStringLiteral("Tavrin英语出题器: the main window is not built yet."));
-    placeholder.setWindowTitle(QStringLiteral("Tavrin英语出题器"));
-    placeholder.show();
-    return application.exec();
+    shell::ShellStartup startup(shell::program_inputs({QDir::currentPath(), worksheet::default_output_folder()}));
+    if (!startup.start()) return EXIT_FAILURE;
+    return startup.run();
 }

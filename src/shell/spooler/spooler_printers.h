@@ -1,0 +1,14 @@
+#pragma once
+// The printer spooler as the main window asks it, and the inputs of a real run.
+
+#include "printer_line.h"
+#include "shell_startup.h"
+
+namespace shell {
+
+PrinterQuery spooler_printer_query();
+
+// The program's bank files and the printer spooler, over the given folders.
+StartupInputs program_inputs(ShellFolders folders);
+
+}  // namespace shell
