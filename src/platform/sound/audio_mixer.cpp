@@ -6,6 +6,9 @@
 namespace platform {
 
 AudioMixer::AudioMixer() {
+    // SDL would otherwise turn SIGINT and SIGTERM into quit events that nobody reads, and the
+    // program could no longer be stopped from outside.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         failure_ = QString::fromUtf8(SDL_GetError());
         return;

@@ -26,9 +26,8 @@ TEST_F(HandlerTest, PrintAfterABuildTurnsToTheSavedWorkbook) {
     const QStringList lines = window().status_box().toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.front(), worksheet::generated_file_status(saved));
-    // The second line says whether the spooler took the job.
-    EXPECT_TRUE(lines.back().startsWith(QStringLiteral("文件打印中")) || lines.back().startsWith(QStringLiteral("打印失败")))
-        << lines.back().toStdString();
+    // ./test always runs a spooler with a default PDF printer, so the job must be taken.
+    EXPECT_EQ(lines.back(), QStringLiteral("文件打印中...（每一张题目都不一样）"));
     EXPECT_TRUE(cues_requested().empty());
     EXPECT_EQ(window().state().readyfor_print, saved);
 }
