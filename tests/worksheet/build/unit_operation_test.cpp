@@ -4,7 +4,7 @@
 #include "preview_picture.h"
 #include "print_last_workbook.h"
 #include "recording_display.h"
-#include "saved_workbook.h"
+#include "openpyxl.h"
 #include "semester_merge.h"
 #include "workbook_naming.h"
 #include "sheet_layout.h"
@@ -49,7 +49,7 @@ protected:
     QString saved(const QString& name) const { return output.filePath(name + QStringLiteral(".xlsx")); }
     QStringList sheet_titles(const QJsonObject& workbook) const {
         QStringList titles;
-        for (const QJsonValue& sheet : workbook["sheets"].toArray()) titles << sheet["title"].toString();
+        for (const QJsonValue& title : workbook["sheets"].toArray()) titles << title.toString();
         return titles;
     }
 
@@ -97,10 +97,10 @@ TEST_F(UnitOperationTest, ThreePagesWithAnswersRunNewestFirstAndPreviewTheFirstP
     state.options.var_daan = 1;
     state.options.var_print_preview = 1;
     run("grade_1_up_unit_2");
-    const QJsonObject workbook = read_saved_workbook(saved("译林版_一年级（上册）_Unit 2 单词9题"));
+    const QJsonObject workbook = spreadsheet::testing::read_with_openpyxl(saved("译林版_一年级（上册）_Unit 2 单词9题"));
     EXPECT_EQ(sheet_titles(workbook), (QStringList{"单词3_答案", "单词3", "单词2_答案", "单词2", "单词1_答案", "单词1"}));
-    EXPECT_EQ(workbook["active"].toString(), QStringLiteral("单词1"));
-    for (const QJsonValue& sheet : workbook["sheets"].toArray()) EXPECT_EQ(sheet["images"].toInt(), 0);
+    EXPECT_EQ(workbook["sheets"][workbook["active"].toInt()].toString(), QStringLiteral("单词1"));
+    EXPECT_EQ(workbook["drawing_part_count"].toInt(), 0);
     ASSERT_EQ(display.pictures_shown.size(), 1u);
     EXPECT_EQ(display.pictures_shown[0].width(), 600);
     EXPECT_EQ(state.photo_yulan.width(), 600);
@@ -113,15 +113,15 @@ TEST_F(UnitOperationTest, ReadingListsHaveNoAnswerSheetsAndEverySheetTheSameItem
     state.options.var = 2;
     state.options.var_daan = 1;
     run("grade_1_up_unit_1");
-    const QJsonObject workbook = read_saved_workbook(saved("译林版_一年级（上册）_Unit 1 单词3题"));
+    const QJsonObject workbook = spreadsheet::testing::read_with_openpyxl(saved("译林版_一年级（上册）_Unit 1 单词3题"));
     ASSERT_EQ(sheet_titles(workbook), (QStringList{"单词2", "单词1"}));
-    const QJsonObject first = workbook["sheets"][1]["cells"].toObject();
-    const QJsonObject second = workbook["sheets"][0]["cells"].toObject();
+    const QJsonObject first = workbook["content"]["单词1"]["cells"].toObject();
+    const QJsonObject second = workbook["content"]["单词2"]["cells"].toObject();
     EXPECT_EQ(first["B3"]["value"], second["B3"]["value"]);
     EXPECT_EQ(first["A1"]["value"].toString(), QStringLiteral("Unit 1 单词"));
     EXPECT_EQ(first["A1"]["size"].toDouble(), 12.0);
     EXPECT_EQ(first["A2"]["value"].toString(), worksheet::header_line);
-    EXPECT_EQ(first["B3"]["borders"][0].toString(), QStringLiteral("hair"));
+    EXPECT_EQ(first["B3"]["left"].toString(), QStringLiteral("hair"));
     EXPECT_TRUE(first["A3"]["value"].toString().contains(QStringLiteral("  ")));
     ASSERT_EQ(display.pictures_shown.size(), 1u);
     EXPECT_EQ(display.pictures_shown[0].size(), QSize(320, 200)) << "the placeholder at its own size";
@@ -131,9 +131,9 @@ TEST_F(UnitOperationTest, SentenceSheetsHoldThreeLineItemsAndAnswersTheSentences
     state.options.var_english = QStringLiteral("连词成句");
     state.options.var_daan = 1;
     run("grade_4_up_unit_1");
-    const QJsonObject workbook = read_saved_workbook(saved("译林版_四年级（上册）_Unit 1 连词成句11题"));
+    const QJsonObject workbook = spreadsheet::testing::read_with_openpyxl(saved("译林版_四年级（上册）_Unit 1 连词成句11题"));
     ASSERT_EQ(sheet_titles(workbook), (QStringList{"连词成句1_答案", "连词成句1"}));
-    const QJsonObject answers = workbook["sheets"][0].toObject();
+    const QJsonObject answers = workbook["content"]["连词成句1_答案"].toObject();
     EXPECT_EQ(answers["cells"]["A2"]["value"].toString(), QStringLiteral("答案"));
     bool cat = false;
     for (int row = 3; row <= 13; ++row) {
