@@ -5,6 +5,9 @@
 #include "cue_player.h"
 #include "spreadsheet.h"
 
+#include <exception>
+#include <new>
+
 namespace worksheet {
 
 const QString print_hint =
@@ -34,6 +37,12 @@ void daying(GeneratorState& state, BuildDisplay& display, platform::CuePlayer* c
         print_workbook_at(state.readyfor_print);
     } catch (const spreadsheet::EngineError& error) {
         display.append_status(QStringLiteral("\n打印失败：") + error.message());
+        return;
+    } catch (const std::bad_alloc&) {
+        display.append_status(QStringLiteral("\n打印失败：内存不足"));
+        return;
+    } catch (const std::exception& error) {
+        display.append_status(QStringLiteral("\n打印失败：") + QString::fromLocal8Bit(error.what()));
         return;
     }
     display.append_status(QStringLiteral("\n文件打印中...（每一张题目都不一样）"));

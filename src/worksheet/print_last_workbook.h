@@ -15,7 +15,8 @@ extern const QString print_hint;
 
 // Before any build: the hint and the warning cue (whatever 静音 says). Otherwise opens
 // readyfor_print, unchanged, in a hidden instance of its own, prints every sheet, closes without
-// saving and quits; a file that is gone or a printer that refuses is reported in the status box.
+// saving and quits; a file that is gone, a file past the reader's bounds, a printer that refuses
+// or any other failure (memory included) is reported in the status box, never ends the program.
 void daying(GeneratorState& state, BuildDisplay& display, platform::CuePlayer* cues);
 
 }  // namespace worksheet

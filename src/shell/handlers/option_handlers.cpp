@@ -3,6 +3,7 @@
 #include "cue_use.h"
 #include "message_box.h"
 #include "settings_file.h"
+#include "settings_messages.h"
 
 namespace shell {
 
@@ -55,7 +56,8 @@ void OptionHandlers::print_preview() {
 
 // A file that cannot be read or written leaves the choice unstored; it holds for this run.
 void OptionHandlers::store_flag(const char* key, int value) {
-    settings::settings_update(context_.settings_file, {{key, value}});
+    const settings::SettingsResult stored = settings::settings_update(context_.settings_file, {{key, value}});
+    if (!stored.ok() && context_.display) context_.display->replace_status(settings::settings_failure_line(stored));
 }
 
 }  // namespace shell

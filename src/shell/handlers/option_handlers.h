@@ -2,6 +2,7 @@
 // The handlers of the option controls. Each runs after its control has written its variable
 // into the options, takes no argument and returns nothing.
 
+#include "build_display.h"
 #include "generator_state.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ struct OptionHandlerContext {
     QWidget* message_parent;                // parent of the information boxes
     // Selects the mode radio button of the given mode again, without running its handler.
     std::function<void(const QString& mode)> select_mode_control;
+    // Where a setting that could not be stored is reported; null: nowhere.
+    worksheet::BuildDisplay* display = nullptr;
 };
 
 class OptionHandlers {
@@ -42,7 +45,8 @@ public:
     void pages_select_voice();
     void voice_select();
     void voice_select_2();
-    // 静音: ticked stores 1 silently; unticked plays select.wav, then stores 0.
+    // 静音: ticked stores 1 silently; unticked plays select.wav, then stores 0. A choice that
+    // cannot be stored holds for this run, and the status box says why (so for 打印预览).
     void jingyin();
     // 打印预览: plays select.wav, stores the state and, when ticked, shows the notice.
     void print_preview();

@@ -36,7 +36,7 @@ MainWindow::MainWindow(MainWindowSetup setup)
     state_.output_folder = folders_.output_folder;
     state_.data_folder = folders_.data_folder();
     handlers_ = std::make_unique<OptionHandlers>(OptionHandlerContext{
-        state_, cues_, folders_.settings_file(), this, [this](const QString& mode) { select_mode_control(mode); }});
+        state_, cues_, folders_.settings_file(), this, [this](const QString& mode) { select_mode_control(mode); }, this});
 
     setObjectName(QStringLiteral("root"));
     setWindowTitle(main_window_title);

@@ -1,11 +1,17 @@
 #include "settings_file.h"
 
+#include "settings_limits.h"
 #include "settings_serialisation.h"
+#include "settings_shape.h"
 #include "settings_values.h"
+
+#include "file_replacement.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <stdexcept>
 
 namespace settings {
 
@@ -15,19 +21,10 @@ SettingsRead failed_read(SettingsStatus status) {
     return SettingsRead{SettingsObject::object(), status};
 }
 
-}  // namespace
-
-SettingsRead read_settings(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        return failed_read(SettingsStatus::missing);
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return failed_read(SettingsStatus::unreadable);
-    }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return failed_read(SettingsStatus::unreadable);
+// The object in bounded content; the shape is checked in one pass before anything is built.
+SettingsRead parse_settings(const QByteArray& content) {
+    if (const SettingsStatus shape = check_settings_shape(content); shape != SettingsStatus::ok) {
+        return failed_read(shape);
     }
     SettingsObject parsed = SettingsObject::parse(content.cbegin(), content.cend(), nullptr,
                                                   /*allow_exceptions=*/false);
@@ -40,32 +37,51 @@ SettingsRead read_settings(const QString& path) {
     return SettingsRead{std::move(parsed), SettingsStatus::ok};
 }
 
-SettingsStatus write_settings(const QString& path, const SettingsObject& object) {
+}  // namespace
+
+SettingsRead read_settings(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return failed_read(SettingsStatus::missing);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return failed_read(SettingsStatus::unreadable);
+    }
+    const QByteArray content = file.read(qint64(limits::max_file_bytes) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return failed_read(SettingsStatus::unreadable);
+    }
+    if (content.size() > qsizetype(limits::max_file_bytes)) {
+        return failed_read(SettingsStatus::too_large);
+    }
+    return parse_settings(content);
+}
+
+SettingsResult write_settings(const QString& path, const SettingsObject& object) {
     std::string text;
     try {
         text = serialise_settings(object);
     } catch (const SettingsObject::type_error&) {
-        return SettingsStatus::write_failed;
+        return {SettingsStatus::write_failed, QStringLiteral("设置中有无法写入的文字")};
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return SettingsStatus::write_failed;
+    try {
+        platform::replace_file(path, QByteArray::fromStdString(text));
+    } catch (const platform::FileError& error) {
+        return {SettingsStatus::write_failed, error.reason()};
+    } catch (const std::bad_alloc&) {
+        return {SettingsStatus::write_failed, platform::file_failure_reason(ENOMEM)};
     }
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        file.cancelWriting();
-    }
-    return file.commit() ? SettingsStatus::ok : SettingsStatus::write_failed;
+    return {};
 }
 
-SettingsStatus write_default_settings(const QString& path) {
+SettingsResult write_default_settings(const QString& path) {
     return write_settings(path, default_settings());
 }
 
-SettingsStatus settings_update(const QString& path, const SettingChanges& changes) {
+SettingsResult settings_update(const QString& path, const SettingChanges& changes) {
     SettingsRead read = read_settings(path);
     if (read.status != SettingsStatus::ok) {
-        return read.status;
+        return {read.status, {}};
     }
     for (const auto& [key, value] : changes) {
         read.object[key] = value;

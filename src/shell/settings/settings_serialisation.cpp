@@ -1,5 +1,7 @@
 #include "settings_serialisation.h"
 
+#include <vector>
+
 namespace settings {
 
 namespace {
@@ -9,47 +11,42 @@ std::string scalar_text(const SettingsObject& value) {
     return value.dump(-1, ' ', /*ensure_ascii=*/true);
 }
 
-void append_value(std::string& out, const SettingsObject& value);
-
-void append_object(std::string& out, const SettingsObject& object) {
-    out += '{';
-    const char* separator = "";
-    for (const auto& [key, member] : object.items()) {
-        out += separator;
-        out += scalar_text(SettingsObject(key));
-        out += ": ";
-        append_value(out, member);
-        separator = ", ";
-    }
-    out += '}';
-}
-
-void append_array(std::string& out, const SettingsObject& array) {
-    out += '[';
-    const char* separator = "";
-    for (const SettingsObject& element : array) {
-        out += separator;
-        append_value(out, element);
-        separator = ", ";
-    }
-    out += ']';
-}
-
-void append_value(std::string& out, const SettingsObject& value) {
-    if (value.is_object()) {
-        append_object(out, value);
-    } else if (value.is_array()) {
-        append_array(out, value);
-    } else {
-        out += scalar_text(value);
-    }
-}
+// An object or array being written, and its next member or element.
+struct OpenContainer {
+    const SettingsObject* container;
+    SettingsObject::const_iterator next;
+};
 
 }  // namespace
 
+// Walks the value with a stack of its own, so no depth of nesting can exhaust the call stack.
 std::string serialise_settings(const SettingsObject& value) {
     std::string out;
-    append_value(out, value);
+    std::vector<OpenContainer> open;
+    const auto begin_value = [&](const SettingsObject& element) {
+        if (!element.is_object() && !element.is_array()) {
+            out += scalar_text(element);
+            return;
+        }
+        out += element.is_object() ? '{' : '[';
+        open.push_back({&element, element.cbegin()});
+    };
+    begin_value(value);
+    while (!open.empty()) {
+        OpenContainer& top = open.back();
+        if (top.next == top.container->cend()) {
+            out += top.container->is_object() ? '}' : ']';
+            open.pop_back();
+            continue;
+        }
+        if (top.next != top.container->cbegin()) out += ", ";
+        const auto element = top.next++;
+        if (top.container->is_object()) {
+            out += scalar_text(SettingsObject(element.key()));
+            out += ": ";
+        }
+        begin_value(*element);   // may grow the stack: `top` is not used after it
+    }
     return out;
 }
 

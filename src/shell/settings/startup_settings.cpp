@@ -42,10 +42,10 @@ StartupRead read_startup_settings(const QString& path) {
         read.status = SettingsStatus::key_missing;
     }
     if (read.status == SettingsStatus::ok) {
-        return StartupRead{startup_values(read.object), SettingsStatus::ok, false};
+        return StartupRead{startup_values(read.object), SettingsStatus::ok, false, {}};
     }
-    const bool written = write_default_settings(path) == SettingsStatus::ok;
-    return StartupRead{startup_values(default_settings()), read.status, written};
+    const SettingsResult reset = write_default_settings(path);
+    return StartupRead{startup_values(default_settings()), read.status, reset.ok(), reset.reason};
 }
 
 }  // namespace settings

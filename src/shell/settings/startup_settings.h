@@ -22,12 +22,15 @@ struct StartupRead {
     SettingsStatus problem = SettingsStatus::ok;
     // Whether the defaults were written over an unusable file (false when that write failed).
     bool reset_written = false;
+    // Why the defaults could not be written, when they could not.
+    QString reset_failure;
 
     bool was_reset() const { return problem != SettingsStatus::ok; }
 };
 
 // Reads the six members start-up uses. A file that is missing, unreadable, not one JSON
-// object or lacks one of them is rewritten with the defaults, and `problem` says why.
+// object, past the bounds of settings_limits.h or lacking one of them is rewritten with the
+// defaults, and `problem` says why.
 StartupRead read_startup_settings(const QString& path);
 
 }  // namespace settings

@@ -5,18 +5,18 @@
 #include "main_window.h"
 #include "printer_line.h"
 #include "shell_folders.h"
+#include "startup_notices.h"
 
 #include "audio_mixer.h"
 #include "cue_player.h"
 #include "question_bank.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <optional>
 
 namespace shell {
-
-// The line the status box gains when the settings file could not be used and was reset.
-inline const QString settings_reset_notice = QStringLiteral("设置文件无法读取，已恢复默认设置。");
 
 struct StartupInputs {
     ShellFolders folders;
@@ -49,6 +49,7 @@ private:
     bool load_question_bank();
     void open_sound_device();
     settings::StartupRead prepare_settings_and_folders();
+    void keep_version_marker(bool first_run);
     void build_main_window(const settings::StartupRead& layout_read);
 
     StartupInputs inputs_;
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<platform::CuePlayer> cues_;
     std::unique_ptr<MainWindow> window_;
     bool welcome_interface_ = false;
+    QStringList notices_;   // what could not be done, for the head of the status box
 };
 
 }  // namespace shell

@@ -1,14 +1,16 @@
 #include "version_marker.h"
 
+#include "file_replacement.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace shell {
 
 namespace {
 
-QString marker_path(const QString& output_folder) { return QDir(output_folder).filePath(version_marker_name()); }
+QString marker_path(const QString& folder) { return QDir(folder).filePath(version_marker_name()); }
 
 }  // namespace
 
@@ -22,15 +24,19 @@ QString update_log_text() {
 
 QString startup_status_text() { return QStringLiteral("版本：") + banbeng + QStringLiteral("\n更新时间：") + fabu_time; }
 
-bool version_marker_exists(const QString& output_folder) { return QFileInfo(marker_path(output_folder)).isFile(); }
+bool version_marker_exists(const QString& folder) { return QFileInfo(marker_path(folder)).isFile(); }
 
-bool write_version_marker(const QString& output_folder) {
-    QSaveFile marker(marker_path(output_folder));
-    if (!marker.open(QIODevice::WriteOnly)) return false;
+bool write_version_marker(const QString& folder) {
     QString text = update_log_text();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const QByteArray bytes = text.toUtf8();
-    return marker.write(bytes) == bytes.size() && marker.commit();
+    try {
+        platform::replace_file(marker_path(folder), text.toUtf8());
+    } catch (const platform::FileError&) {
+        return false;
+    }
+    return true;
 }
+
+bool remove_version_marker(const QString& folder) { return QFile::remove(marker_path(folder)); }
 
 }  // namespace shell

@@ -17,11 +17,17 @@ QString update_log_text();
 // The status box's text at start: the version and the release date on two lines.
 QString startup_status_text();
 
-// Whether the marker exists as a regular file in the output folder.
-bool version_marker_exists(const QString& output_folder);
+// The marker stands in the output folder. When that folder cannot take it, start-up keeps it in
+// the data folder instead, so that a blocked output folder does not make every start a first run.
 
-// Writes the update log into the marker, UTF-8, every line ended by CR LF, through a temporary
-// file renamed over it; false when it fails.
-bool write_version_marker(const QString& output_folder);
+// Whether the marker exists as a regular file in `folder`.
+bool version_marker_exists(const QString& folder);
+
+// Writes the update log into the marker in `folder`, UTF-8, every line ended by CR LF, through a
+// temporary file renamed over it; false when it fails.
+bool write_version_marker(const QString& folder);
+
+// Removes the marker from `folder`; false when there was none or it stays.
+bool remove_version_marker(const QString& folder);
 
 }  // namespace shell

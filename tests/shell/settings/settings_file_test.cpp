@@ -128,6 +128,72 @@ TEST_P(FailedUpdate, GivesUpBeforeWritingAndLeavesTheFileByteIdentical) {
     EXPECT_EQ(folder_entries(), QStringList{QStringLiteral("shezhi.json")});
 }
 
+// Files past the bounds a settings file keeps; the real one is 172 bytes of depth 1.
+std::string nested(int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); }
+
+std::string with_padding(const std::string& pad) {
+    return R"({"pad": )" + pad + R"(, "jingyin": 0})";
+}
+
+std::string many_members(int count) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": 0";
+    return text + "}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, FailedUpdate,
+    ::testing::Values(
+        BadFileCase{"HundredThousandLevels", with_padding(nested(100000)), SettingsStatus::too_large},
+        BadFileCase{"NineLevels", with_padding(nested(8)), SettingsStatus::too_complex},
+        BadFileCase{"DeepInsideTheLimitOfBytes", with_padding(nested(30000)), SettingsStatus::too_complex},
+        BadFileCase{"ThousandsOfMembers", many_members(3000), SettingsStatus::too_complex},
+        BadFileCase{"LongText", with_padding('"' + std::string(70000, 'x') + '"'), SettingsStatus::too_large},
+        BadFileCase{"DeepAndCutOff", "{\"pad\": [[[[", SettingsStatus::unparsable}),
+    [](const ::testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
+
+TEST_F(SettingsFile, NestingWithinTheBoundsIsReadAndWrittenBack) {
+    write_raw(with_padding(nested(7)));
+    ASSERT_EQ(settings::settings_update(path_, {{keys::jingyin, 1}}), SettingsStatus::ok);
+    EXPECT_EQ(read_raw(), R"({"pad": [[[[[[[]]]]]]], "jingyin": 1})");
+    write_raw(many_members(1000));
+    EXPECT_EQ(settings::read_settings(path_).status, SettingsStatus::ok);
+}
+
+TEST_F(SettingsFile, ASymlinkIsReplacedByTheFileAndItsTargetStaysAsItWas) {
+    const QString outside = root_.filePath(QStringLiteral("notes.txt"));
+    const std::string notes = R"({"jingyin": 0, "a teacher's notes": "kept"})";
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(notes.data(), qint64(notes.size()));
+    }
+    ASSERT_TRUE(QFile::link(outside, path_));
+    ASSERT_EQ(settings::settings_update(path_, {{keys::jingyin, 1}}), SettingsStatus::ok);
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), notes);
+    EXPECT_FALSE(QFileInfo(path_).isSymLink());
+    EXPECT_EQ(read_raw(), R"({"jingyin": 1, "a teacher's notes": "kept"})");
+}
+
+TEST_F(SettingsFile, DefaultsReplaceADanglingLinkWithoutCreatingItsTarget) {
+    const QString nowhere = root_.filePath(QStringLiteral("elsewhere/created.json"));
+    ASSERT_TRUE(QDir(root_.path()).mkdir(QStringLiteral("elsewhere")));
+    ASSERT_TRUE(QFile::link(nowhere, path_));
+    ASSERT_EQ(settings::write_default_settings(path_), SettingsStatus::ok);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_FALSE(QFileInfo(path_).isSymLink());
+    EXPECT_EQ(read_raw(), default_file_text);
+}
+
+TEST_F(SettingsFile, AWriteIntoAMissingFolderSaysWhy) {
+    const settings::SettingsResult result =
+        settings::write_default_settings(QDir(folder_).filePath(QStringLiteral("gone/shezhi.json")));
+    EXPECT_EQ(result, SettingsStatus::write_failed);
+    EXPECT_EQ(result.reason, QStringLiteral("文件夹不存在"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, FailedUpdate,
     ::testing::Values(

@@ -64,3 +64,15 @@ TEST(SettingsSerialisation, RefusesTextThatIsNotUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsSerialisation, AnyDepthIsWrittenWithoutExhaustingTheStack) {
+    constexpr int depth = 200000;
+    SettingsObject value = SettingsObject::array();
+    for (int level = 1; level < depth; ++level) value = SettingsObject::array({std::move(value)});
+    const std::string text = serialise_settings(SettingsObject{{"pad", std::move(value)}});
+    EXPECT_EQ(text, R"({"pad": )" + std::string(depth, '[') + std::string(depth, ']') + "}");
+}
+
+}  // namespace

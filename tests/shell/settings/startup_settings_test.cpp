@@ -114,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"NoJingyin", defaults_without("jingyin"), SettingsStatus::key_missing},
         UnusableCase{"NoPrintPreview", defaults_without("print_preview"), SettingsStatus::key_missing},
         UnusableCase{"NoYilinBan", defaults_without("yilin_ban"), SettingsStatus::key_missing},
-        UnusableCase{"NoRenjiaoPepBan", defaults_without("renjiao_pep_ban"), SettingsStatus::key_missing}),
+        UnusableCase{"NoRenjiaoPepBan", defaults_without("renjiao_pep_ban"), SettingsStatus::key_missing},
+        UnusableCase{"DeepPadFirst", R"({"pad": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                     SettingsStatus::too_large},
+        UnusableCase{"DeepPadLast", default_file_text.substr(0, default_file_text.size() - 1) + R"(, "pad": )" +
+                                        std::string(20000, '[') + std::string(20000, ']') + "}",
+                     SettingsStatus::too_complex}),
     [](const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.name; });
 
 TEST_F(StartupSettingsTest, AMissingFileIsWrittenWithTheDefaults) {

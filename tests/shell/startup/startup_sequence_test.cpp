@@ -118,7 +118,7 @@ TEST_F(StartupSequenceTest, AFolderInPlaceOfTheMarkerIsNoMarker) {
     EXPECT_EQ(shell->main_window().preview_pane().pictures().size(), 1);
 }
 
-TEST_F(StartupSequenceTest, CorruptSettingsFileIsResetAndSaysSoInOneStatusLine) {
+TEST_F(StartupSequenceTest, CorruptSettingsFileIsResetAndSaysSoInTheFirstStatusLine) {
     start_shell(test);
     test.write_settings_bytes(R"({"jingyin": 1, "putongtixing_column_width": )");
 
@@ -126,7 +126,7 @@ TEST_F(StartupSequenceTest, CorruptSettingsFileIsResetAndSaysSoInOneStatusLine) 
     EXPECT_FALSE(shell->first_run());
     EXPECT_EQ(test.settings_bytes(), default_settings_line);
     EXPECT_EQ(shell->main_window().status_box().toPlainText(),
-              QStringLiteral("版本：v1.0.1\n更新时间：2021年4月11日\n") + shell::settings_reset_notice);
+              shell::settings_reset_notice + QStringLiteral("\n版本：v1.0.1\n更新时间：2021年4月11日"));
     EXPECT_EQ(shell->main_window().state().sizes.putongtixing_row_height, QStringLiteral("24.8"));
     EXPECT_EQ(shell->main_window().state().options.var_jingyin, 0);
 }
@@ -137,7 +137,7 @@ TEST_F(StartupSequenceTest, SettingsFileLackingAKeyIsResetLikeACorruptOne) {
 
     auto shell = start_shell(test);
     EXPECT_EQ(test.settings_bytes(), default_settings_line);
-    EXPECT_TRUE(shell->main_window().status_box().toPlainText().endsWith(shell::settings_reset_notice));
+    EXPECT_TRUE(shell->main_window().status_box().toPlainText().startsWith(shell::settings_reset_notice + u'\n'));
     EXPECT_EQ(shell->main_window().state().sizes.putongtixing_column_width, QStringLiteral("43"));
 }
 

@@ -224,6 +224,27 @@ TEST_F(UnitOperationTest, PrintButtonBeforeAnyBuildOnlyGivesTheHint) {
     EXPECT_TRUE(display.status.endsWith(QStringLiteral("!!!")));
 }
 
+TEST_F(UnitOperationTest, PrintingAWorkbookReplacedByAHostileFileIsRefusedWithAReason) {
+    run("grade_1_up_unit_1");
+    const QString path = saved("译林版_一年级（上册）_Unit 1 单词3题");
+    const std::pair<const char*, const char*> hostile[] = {
+        {"whole_grid.xlsx", "the used range A1:XFD1048576 is larger than 65536 rows by 256 columns"},
+        {"sprawling_merge.xlsx", "the used range A1:B70000"},
+    };
+    for (const auto& [file, reason] : hostile) {
+        SCOPED_TRACE(file);
+        QTemporaryDir packages;
+        spreadsheet::testing::write_workbook_packages(packages.path(), path, {QString::fromLatin1(file)});
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::copy(packages.filePath(QString::fromLatin1(file)), path));
+        worksheet::daying(state, display, nullptr);
+        const QStringList lines = display.status.split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("打印失败："))) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].contains(QString::fromLatin1(reason))) << lines[1].toStdString();
+    }
+}
+
 TEST_F(UnitOperationTest, PrintingAFileThatIsGoneSaysSo) {
     run("grade_1_up_unit_1");
     ASSERT_TRUE(QFile::remove(saved("译林版_一年级（上册）_Unit 1 单词3题")));

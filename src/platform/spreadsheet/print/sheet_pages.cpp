@@ -23,15 +23,32 @@ std::vector<int> row_sizes(const SheetData& sheet, const CellRange& range) {
     return sizes;
 }
 
+struct PageGrid {
+    CellRange used;
+    std::vector<Band> columns;
+    std::vector<Band> rows;
+};
+
+std::optional<PageGrid> page_grid(const SheetData& sheet, QSizeF printable) {
+    const auto used = sheet.used_range();
+    if (!used) return std::nullopt;
+    return PageGrid{*used, page_bands(column_sizes(sheet, *used), static_cast<int>(std::floor(printable.width()))),
+                    page_bands(row_sizes(sheet, *used), static_cast<int>(std::floor(printable.height())))};
+}
+
 }  // namespace
 
+long long sheet_page_count(const SheetData& sheet, QSizeF printable) {
+    const auto grid = page_grid(sheet, printable);
+    return grid ? static_cast<long long>(grid->columns.size()) * static_cast<long long>(grid->rows.size()) : 0;
+}
+
 std::vector<CellRange> sheet_pages(const SheetData& sheet, QSizeF printable) {
-    const auto used = sheet.used_range();
-    if (!used) return {};
-    const auto columns = page_bands(column_sizes(sheet, *used),
-                                    static_cast<int>(std::floor(printable.width())));
-    const auto rows = page_bands(row_sizes(sheet, *used),
-                                 static_cast<int>(std::floor(printable.height())));
+    const auto grid = page_grid(sheet, printable);
+    if (!grid) return {};
+    const CellRange* used = &grid->used;
+    const auto& columns = grid->columns;
+    const auto& rows = grid->rows;
     std::vector<CellRange> pages;
     for (const Band& column_band : columns)
         for (const Band& row_band : rows)

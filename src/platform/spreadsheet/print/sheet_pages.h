@@ -14,4 +14,7 @@ namespace spreadsheet {
 // printable area in 96-dpi pixels.
 std::vector<CellRange> sheet_pages(const SheetData& sheet, QSizeF printable);
 
+// How many pages sheet_pages gives, without making them.
+long long sheet_page_count(const SheetData& sheet, QSizeF printable);
+
 }  // namespace spreadsheet

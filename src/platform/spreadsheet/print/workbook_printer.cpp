@@ -28,7 +28,21 @@ struct PrintedPage {
     CellRange cells;
 };
 
+// More pages than a print of the largest workbook a build writes (3000 pages) by far: refused
+// before any page is made, so a hostile file cannot make the job endless.
+inline constexpr long long max_printed_pages = 10000;
+
+void check_page_count(const WorkbookData& workbook, QSizeF printable) {
+    long long count = 0;
+    for (const SheetData& sheet : workbook.sheets) {
+        count += sheet_page_count(sheet, printable);
+        if (count > max_printed_pages)
+            throw EngineError(operation, QStringLiteral("the workbook would print more than %1 pages").arg(max_printed_pages));
+    }
+}
+
 std::vector<PrintedPage> workbook_pages(const WorkbookData& workbook, QSizeF printable) {
+    check_page_count(workbook, printable);
     std::vector<PrintedPage> pages;
     for (const SheetData& sheet : workbook.sheets)
         for (const CellRange& cells : sheet_pages(sheet, printable)) pages.push_back({&sheet, cells});

@@ -13,8 +13,8 @@ namespace spreadsheet {
 // default printer or the printer refuses the job.
 // Columns are kept whole too: a sheet wider than the page continues on further pages, down the
 // rows first and then over the columns; a single column or row larger than the page is cut at
-// its edge. Empty sheets print no page; a workbook with nothing to print is refused, as is a call
-// without a running QGuiApplication.
+// its edge. Empty sheets print no page; a workbook with nothing to print or more than 10000 pages
+// is refused, as is a call without a running QGuiApplication.
 void print_workbook(const WorkbookData& workbook, const QString& document_name);
 
 }  // namespace spreadsheet

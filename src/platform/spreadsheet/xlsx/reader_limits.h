@@ -16,5 +16,9 @@ inline constexpr int64_t max_shared_strings = 2'000'000;
 inline constexpr int max_styles = 65536;                    // fonts, borders and cell formats each
 inline constexpr int max_merges_per_sheet = 10000;
 inline constexpr int64_t max_column_span = 2 * 16384;       // columns named by a sheet's <col>s
+// A sheet's used range, merges included: the grid of the older .xls format, hundreds of times
+// the two columns and few hundred rows of the largest sheet a build writes.
+inline constexpr int max_used_rows = 65536;
+inline constexpr int max_used_columns = 256;
 
 }  // namespace spreadsheet::reader_limits

@@ -3,53 +3,23 @@
 #include "model/engine_error.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace spreadsheet {
 namespace {
 
-QString system_reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// Creates a new, empty file of a fresh name next to the target; permissions follow the umask.
-QByteArray create_temporary_beside(const QFileInfo& target, const QString& operation) {
-    constexpr int attempts = 16;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        const QString name = QStringLiteral(".%1.%2.tmp")
-                                 .arg(target.fileName())
-                                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        QByteArray path = QFile::encodeName(target.absoluteDir().filePath(name));
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return path;
-        }
-        const int error = errno;
-        if (error == EEXIST) continue;
-        if (error == EACCES || error == EROFS || error == EPERM)
-            throw EngineError(operation, QStringLiteral("the folder %1 cannot be written")
-                                             .arg(QDir::toNativeSeparators(target.absolutePath())));
-        throw EngineError(operation, QStringLiteral("cannot create a file in the folder %1: %2")
-                                         .arg(QDir::toNativeSeparators(target.absolutePath()), system_reason(error)));
-    }
-    throw EngineError(operation, QStringLiteral("cannot find a free temporary file name in %1")
-                                     .arg(QDir::toNativeSeparators(target.absolutePath())));
-}
-
-void flush_to_disk(const QByteArray& path, const QString& operation) {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    const bool flushed = fd >= 0 && ::fsync(fd) == 0;
-    const int error = errno;
-    const QString reason = flushed ? QString() : system_reason(error);
-    if (fd >= 0) ::close(fd);
-    if (!flushed) throw EngineError(operation, QStringLiteral("cannot flush the new file: %1").arg(reason));
+EngineError creation_error(const platform::FileError& error, const QString& folder, const QString& operation) {
+    const int number = error.error_number();
+    if (number == EACCES || number == EROFS || number == EPERM)
+        return EngineError(operation, QStringLiteral("the folder %1 cannot be written").arg(shown(folder)));
+    if (number == EEXIST)
+        return EngineError(operation, QStringLiteral("cannot find a free temporary file name in %1").arg(shown(folder)));
+    return EngineError(operation, QStringLiteral("cannot create a file in the folder %1: %2")
+                                      .arg(shown(folder), error.system_reason()));
 }
 
 }  // namespace
@@ -59,29 +29,24 @@ ReplacementFile::ReplacementFile(const QString& target, const QString& operation
     const QFileInfo info(target);
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
-        throw EngineError(operation, QStringLiteral("the folder %1 does not exist")
-                                         .arg(QDir::toNativeSeparators(folder.filePath())));
-    if (!folder.isDir())
-        throw EngineError(operation, QStringLiteral("%1 is not a folder")
-                                         .arg(QDir::toNativeSeparators(folder.filePath())));
-    if (info.isDir())
-        throw EngineError(operation, QStringLiteral("cannot replace %1: it is a folder")
-                                         .arg(QDir::toNativeSeparators(target)));
-    temporary_ = create_temporary_beside(info, operation);
-}
-
-ReplacementFile::~ReplacementFile() {
-    if (!committed_) ::unlink(temporary_.constData());
+        throw EngineError(operation, QStringLiteral("the folder %1 does not exist").arg(shown(folder.filePath())));
+    if (!folder.isDir()) throw EngineError(operation, QStringLiteral("%1 is not a folder").arg(shown(folder.filePath())));
+    if (info.isDir()) throw EngineError(operation, QStringLiteral("cannot replace %1: it is a folder").arg(shown(target)));
+    try {
+        file_.emplace(target);
+    } catch (const platform::FileError& error) {
+        throw creation_error(error, folder.filePath(), operation);
+    }
 }
 
 void ReplacementFile::commit() {
-    flush_to_disk(temporary_, operation_);
-    if (std::rename(temporary_.constData(), QFile::encodeName(target_).constData()) != 0) {
-        const int error = errno;
-        throw EngineError(operation_, QStringLiteral("cannot replace %1: %2")
-                                          .arg(QDir::toNativeSeparators(target_), system_reason(error)));
+    try {
+        file_->commit();
+    } catch (const platform::FileError& error) {
+        if (error.step() == platform::FileStep::flush)
+            throw EngineError(operation_, QStringLiteral("cannot flush the new file: %1").arg(error.system_reason()));
+        throw EngineError(operation_, QStringLiteral("cannot replace %1: %2").arg(shown(target_), error.system_reason()));
     }
-    committed_ = true;
 }
 
 }  // namespace spreadsheet

@@ -28,6 +28,7 @@ public:
         for_each_child(first_child(worksheet, "mergeCells"), "mergeCell",
                        [&](const pugi::xml_node& merge) { read_merge(merge); });
         check_merges();
+        check_used_range();
     }
 
 private:
@@ -146,6 +147,17 @@ private:
                     refuse(QStringLiteral("the merged cells %1 and %2 overlap").arg(range_reference(other), range_reference(merge)));
             open.push_back(merge);
         }
+    }
+
+    // A used range past the bounds would make a print of millions of pages.
+    void check_used_range() const {
+        const auto used = sheet_.used_range();
+        if (used && (used->row_count() > reader_limits::max_used_rows ||
+                     used->column_count() > reader_limits::max_used_columns))
+            refuse(QStringLiteral("the used range %1 is larger than %2 rows by %3 columns")
+                       .arg(range_reference(*used))
+                       .arg(reader_limits::max_used_rows)
+                       .arg(reader_limits::max_used_columns));
     }
 
     QString part_;

@@ -29,6 +29,23 @@ TEST(SizeText, RefusesTextsThatAreNoNumber) {
     }
 }
 
+TEST(SizeText, QuotesOnlyTheStartOfALongBadText) {
+    const std::pair<QString, QString> cases[] = {
+        {QString(1 << 20, u'4') + u'x', QString(20, u'4') + u'…'},
+        {QString(40, u'9'), QString(20, u'9') + u'…'},
+        {QStringLiteral("12345678901234567890x"), QStringLiteral("12345678901234567890…")},
+    };
+    for (const auto& [text, quoted] : cases) {
+        try {
+            parse_size_text(text, 255, QStringLiteral("characters"), QStringLiteral("ColumnWidth"));
+            ADD_FAILURE() << "accepted a text of " << text.size() << " characters";
+        } catch (const EngineError& error) {
+            EXPECT_TRUE(error.reason().contains(quoted)) << error.reason().left(80).toStdString();
+            EXPECT_LT(error.reason().size(), 80);
+        }
+    }
+}
+
 TEST(SizeText, RefusesNumbersOutOfRange) {
     for (const char* text : {"-1", "-0.01", "255.01", "256", "1e9"}) {
         try {

@@ -18,6 +18,16 @@ SheetData item_sheet(int rows, int columns, double width = 43, double height = 2
     return sheet;
 }
 
+TEST(SheetPages, AreCountedWithoutBeingMade) {
+    SheetData tall;
+    tall.cells[{0, 0}].value = QStringLiteral("x");
+    tall.cells[{5999, 3}].value = QStringLiteral("y");
+    for (int row = 0; row < 6000; ++row) tall.row_heights[row] = 400;
+    for (const SheetData& sheet : {SheetData{}, item_sheet(167, 2), item_sheet(40, 3), tall})
+        EXPECT_EQ(sheet_page_count(sheet, a4_printable), static_cast<long long>(sheet_pages(sheet, a4_printable).size()));
+    EXPECT_EQ(sheet_page_count(tall, a4_printable), 6000);
+}
+
 TEST(SheetPages, AnEmptySheetHasNone) { EXPECT_TRUE(sheet_pages(SheetData{}, a4_printable).empty()); }
 
 TEST(SheetPages, FitTwentyNineRowsOfAWordSheetOnAnA4Page) {

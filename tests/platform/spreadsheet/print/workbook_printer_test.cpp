@@ -246,6 +246,20 @@ TEST(PrintWorkbookRefusal, SaysSoWhenThereIsNoDefaultPrinter) {
     cupsSetServer(nullptr);
 }
 
+// Within the reader's used range, rows of 400 points each fill a page of their own.
+SheetData sheet_of_tall_rows(int rows) {
+    SheetData sheet;
+    sheet.cells[{0, 0}].value = QStringLiteral("x");
+    sheet.cells[{rows - 1, 0}].value = QStringLiteral("y");
+    for (int row = 0; row < rows; ++row) sheet.row_heights[row] = 400;
+    return sheet;
+}
+
+TEST(PrintWorkbookRefusal, RefusesMoreThanTenThousandPagesBeforeAnyPageIsMade) {
+    expect_refused({{sheet_of_tall_rows(6000), sheet_of_tall_rows(4001)}, 0}, QStringLiteral("more than 10000 pages"));
+    expect_refused({{sheet_of_tall_rows(65536)}, 0}, QStringLiteral("more than 10000 pages"));
+}
+
 TEST(PrintWorkbookRefusal, SaysSoWhenTheWorkbookHasNothingToPrint) {
     expect_refused({{SheetData{}, SheetData{}}, 0}, QStringLiteral("nothing to print"));
     expect_refused({}, QStringLiteral("nothing to print"));

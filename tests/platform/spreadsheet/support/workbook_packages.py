@@ -198,6 +198,9 @@ def hostile_files(folder, valid, wanted):
     if wanted("too_many_rows.xlsx"):
         rows = '<row hidden="1"/>' * 1_000_001   # each the row after the one before
         write("too_many_rows.xlsx", package([f"<sheetData>{rows}</sheetData>"]))
+    write("whole_grid.xlsx", package([cell_rows([(1, '<c r="A1" t="s"><v>0</v></c>'),
+                                                 (1048576, '<c r="XFD1048576" t="s"><v>0</v></c>')])]))
+    write("sprawling_merge.xlsx", package([one_cell + '<mergeCells><mergeCell ref="A1:B70000"/></mergeCells>']))
     write("column_spans.xlsx", package(["<cols>" + '<col min="1" max="16384" width="9"/>' * 3 + "</cols><sheetData/>"]))
     write("column_width.xlsx", package(['<cols><col min="1" max="1" width="-4"/></cols><sheetData/>']))
     write("row_height.xlsx", package([cell_rows([(1, "")]).replace('<row r="1">', '<row r="1" ht="1e9" customHeight="1">')]))

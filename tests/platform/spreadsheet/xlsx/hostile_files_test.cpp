@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"bad_merge.xlsx", "the merge \"A1:\""},
         HostileCase{"too_many_rows.xlsx", "more than 1000000 cells and row heights"},
         HostileCase{"column_spans.xlsx", "too many column entries"},
+        HostileCase{"whole_grid.xlsx", "the used range A1:XFD1048576 is larger than 65536 rows by 256 columns"},
+        HostileCase{"sprawling_merge.xlsx", "the used range A1:B70000 is larger than 65536 rows by 256 columns"},
         HostileCase{"column_width.xlsx", "a column width of -4"},
         HostileCase{"row_height.xlsx", "a row height of 1e9"},
         HostileCase{"font_size.xlsx", "a font size of"},

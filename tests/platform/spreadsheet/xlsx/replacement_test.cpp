@@ -10,6 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include "file_replacement.h"
+
 namespace spreadsheet {
 namespace {
 
@@ -105,6 +115,79 @@ TEST_F(ReplacementTest, RefusesTargetsThatCannotBeWritten) {
     for (const auto& [path, reason] : cases) EXPECT_EQ(save_failure(sample_workbook(), path), reason) << path.toStdString();
     EXPECT_EQ(contents(target_), old_bytes_);
     EXPECT_EQ(files(), (QStringList{QStringLiteral("book.xlsx"), QStringLiteral("plain")}));
+}
+
+// A process id that no running process has: a child that has ended and been waited for.
+pid_t ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A writer killed in the middle of its save, as a power cut or SIGKILL leaves it.
+void kill_a_writer_during_its_save(const QString& target) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        platform::FileReplacement file(target);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+void age(const QString& path, int seconds) {
+    const time_t then = ::time(nullptr) - seconds;
+    const utimbuf times{then, then};
+    ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
+}
+
+TEST_F(ReplacementTest, ASaveRemovesTheTemporaryFilesOfInterruptedSavesAndNothingElse) {
+    kill_a_writer_during_its_save(target_);
+    // The next killed writer removes the first one's leftover before it leaves its own.
+    kill_a_writer_during_its_save(target_);
+    ASSERT_EQ(files().filter(QStringLiteral(".tavrin-")).size(), 1);
+    const QString dead = QString::number(ended_process());
+    const QString own = QString::number(::getpid());
+    // {dead} and {own} stand for a process that has ended and for this one.
+    const auto named = [&](const char* pattern) {
+        return QString::fromLatin1(pattern).replace(QStringLiteral("{dead}"), dead).replace(QStringLiteral("{own}"), own);
+    };
+    const QStringList stale = {named(".tavrin-{dead}-0123456789abcdef.tmp"), named(".tavrin-{own}-fedcba9876543210.tmp")};
+    const QStringList kept = {
+        named(".tavrin-{dead}-0123456789abcdef.tmp.keep"),   // a longer name
+        named(".tavrin-{dead}-0123456789ABCDEF.tmp"),        // another spelling
+        named("tavrin-{dead}-0123456789abcdef.tmp"),         // not hidden
+        named(".tavrin-{dead}-0123456789abcde.tmp"),         // one digit short
+        named(".book.xlsx.0123456789abcdef.tmp"),            // a name of another writer
+        named(".tavrin-1-0123456789abcdef.tmp"),             // its writer still runs
+        named(".tavrin-{own}-aaaaaaaaaaaaaaaa.tmp"),         // this process's, made just now
+    };
+    const QString folder_named_so = named(".tavrin-{dead}-1111111111111111.tmp");
+    for (const QString& name : stale + kept) write_file(folder_.filePath(name), "left over");
+    age(folder_.filePath(stale[1]), 3600);
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(folder_named_so));   // a folder, not a file
+
+    save_xlsx(one_sheet(QStringLiteral("新的"), QStringLiteral("new")), target_);
+
+    QStringList expected = kept;
+    expected << QStringLiteral("book.xlsx");
+    expected.sort();
+    QStringList left = files();
+    left.sort();
+    EXPECT_EQ(left.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    EXPECT_TRUE(QFileInfo(folder_.filePath(folder_named_so)).isDir());
+    EXPECT_EQ(read_with_openpyxl(target_)[u"sheets"].toArray(), QJsonArray{QStringLiteral("新的")});
+}
+
+TEST_F(ReplacementTest, AWorkbookNameOfTheFileSystemsWholeLengthIsSaved) {
+    const QString name = QString(83, u'单') + u'x';   // 250 bytes, 255 with ".xlsx"
+    ASSERT_EQ(QFile::encodeName(name + QStringLiteral(".xlsx")).size(), 255);
+    const QString saved = save_xlsx(one_sheet(QStringLiteral("长名"), QStringLiteral("long")), folder_.filePath(name));
+    EXPECT_EQ(QFileInfo(saved).fileName(), name + QStringLiteral(".xlsx"));
+    EXPECT_EQ(read_with_openpyxl(saved)[u"content"][QStringLiteral("长名")][u"cells"][u"A1"][u"value"].toString(), QStringLiteral("long"));
+    EXPECT_EQ(files().filter(QStringLiteral(".tavrin-")), QStringList{});
 }
 
 }  // namespace
