@@ -2,6 +2,8 @@
 
 #include "cue_use.h"
 
+#include "edition_switch.h"
+
 #include "print_last_workbook.h"
 #include "unit_operation.h"
 
@@ -54,6 +56,8 @@ MainWindow::MainWindow(MainWindowSetup setup)
     build_option_check_buttons();
     grade_panels_ = std::make_unique<GradePanels>(*this, state_.options, cues_,
                                                   [this](const worksheet::UnitTableRow& row) { run_unit(row); });
+    edition_switch_ = std::make_unique<editions::EditionSwitch>(
+        editions::EditionSwitchContext{*grade_panels_, cues_, state_.options, folders_.settings_file()});
     build_edition_buttons();
     build_setting_check_buttons();
     // A unit button's right click runs the handler given to grade_panels().set_queue_handler(); none yet.
@@ -78,7 +82,10 @@ void MainWindow::apply_saved_settings(const settings::StartupSettings& saved) {
         state_.options.var_print_preview = 1;
     }
     if (saved.yilin_ban || !saved.renjiao_pep_ban) set_edition(QStringLiteral("译林版"));
-    if (saved.renjiao_pep_ban) set_edition(QStringLiteral("人教版（PEP）"));
+    if (saved.renjiao_pep_ban) {
+        set_edition(QStringLiteral("人教版（PEP）"));
+        edition_switch_->renjiao_banben_xuanze_beiyong();
+    }
 }
 
 void MainWindow::set_edition(const QString& edition) {

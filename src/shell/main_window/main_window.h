@@ -27,6 +27,10 @@ class QLabel;
 class QRadioButton;
 class QTextEdit;
 
+namespace editions {
+class EditionSwitch;
+}
+
 namespace platform {
 class CuePlayer;
 }
@@ -54,7 +58,8 @@ public:
     ~MainWindow() override;
 
     // Ticks 静音 (else plays open.wav) and 打印预览 as stored and sets the edition, without
-    // running any handler; with neither edition stored the edition is 译林版.
+    // running any handler; with neither edition stored the edition is 译林版. A stored 人教版（PEP）
+    // wins and lays its layout through the switch's start-up variant.
     void apply_saved_settings(const settings::StartupSettings& saved);
     // The buttons made after the settings are applied: 开 始 打 印, 撤 销, 清 空, 超 级 出 题 and
     // the reseller button.
@@ -105,6 +110,7 @@ private:
     worksheet::GeneratorState state_;
     std::unique_ptr<OptionHandlers> handlers_;
     std::unique_ptr<GradePanels> grade_panels_;
+    std::unique_ptr<editions::EditionSwitch> edition_switch_;
     QStringList printers_list_;
 
     QTextEdit* t1_ = nullptr;

@@ -6,6 +6,8 @@
 #include "control_look.h"
 #include "picture_button.h"
 
+#include "edition_switch.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -193,8 +195,7 @@ void MainWindow::build_option_check_buttons() {
     paint_text(*shuffle, named_colour("black"));
 }
 
-// The edition buttons set the edition variable; switching the panels to another edition is
-// the edition switch's work.
+// An edition button sets the edition variable, then runs its switch, on every click.
 void MainWindow::build_edition_buttons() {
     auto* group = new QButtonGroup(this);
     for (const Placed& control : editions) {
@@ -203,7 +204,13 @@ void MainWindow::build_edition_buttons() {
             make_radio_button(*group, QString::fromLatin1(control.name), edition, control.x, control.y);
         paint_text(*button, named_colour("gray"));
         edition_buttons_.insert(edition, button);
-        connect(button, &QRadioButton::clicked, this, [this, edition] { state_.options.var_jiaocai_banben = edition; });
+        void (editions::EditionSwitch::*command)() = edition == bank::edition_text(bank::Edition::yilin)
+                                                         ? &editions::EditionSwitch::yilin_banben_xuanze
+                                                         : &editions::EditionSwitch::renjiao_banben_xuanze;
+        connect(button, &QRadioButton::clicked, this, [this, edition, command] {
+            state_.options.var_jiaocai_banben = edition;
+            (edition_switch_.get()->*command)();
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 // The Yilin grid of every grade panel: captions, names, sizes, colours and spacing.
 
+#include "edition_expectations.h"
 #include "started_window_test.h"
 
 #include <gtest/gtest.h>
@@ -8,24 +9,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Row by row, the three columns; an empty text is a blank button.
-const char* const yilin_rows[12][3] = {
-    {"Unit 1 (上册)", "Unit 4 (下册)", ""},   {"Unit 2 (上册)", "Unit 5 (下册)", ""},
-    {"Unit 3 (上册)", "Unit 6 (下册)", ""},   {"Unit 4 (上册)", "Unit 7 (下册)", ""},
-    {"Unit 5 (上册)", "Unit 8 (下册)", ""},   {"Unit 6 (上册)", "Unit 1-8 (下册)", ""},
-    {"Unit 7 (上册)", "", ""},                {"Unit 8 (上册)", "", ""},
-    {"Unit 1-8 (上册)", "", ""},              {"Unit 1 (下册)", "", ""},
-    {"Unit 2 (下册)", "", ""},                {"Unit 3 (下册)", "", ""},
-};
-
-// The button name a caption of grade g stands for: "Unit 3 (下册)" → b_grade_g_down_unit_3.
-QString expected_name(int grade, const QString& caption) {
-    const QString semester = caption.contains(QStringLiteral("上")) ? QStringLiteral("up") : QStringLiteral("down");
-    QString unit = caption.section(QLatin1Char(' '), 1, 1);
-    unit.replace(QLatin1Char('-'), QLatin1Char('_'));
-    return QStringLiteral("b_grade_%1_%2_unit_%3").arg(grade).arg(semester, unit);
-}
 
 class UnitGridTest : public StartedWindowTest {
 protected:
@@ -68,10 +51,10 @@ TEST_F(UnitGridTest, CellsHoldTheirUnitsColumnByColumnWithTheSpacingOfTheirRowAn
                 ASSERT_NE(button, nullptr);
                 EXPECT_EQ(button->pos(), corner);
                 EXPECT_EQ(button->size(), QSize(width, height));
-                const QString caption = QString::fromUtf8(yilin_rows[row][column]);
+                const QString caption = expected_caption(Edition::yilin, grade, column * 12 + row);
                 EXPECT_EQ(button->text(), caption);
                 if (!caption.isEmpty()) {
-                    EXPECT_EQ(button->objectName(), expected_name(grade, caption));
+                    EXPECT_EQ(button->objectName(), expected_button_name(grade, caption));
                 }
             }
             row_top += odd ? height + 10 : height;
@@ -113,7 +96,7 @@ TEST_F(UnitGridTest, AllHundredAndEightUnitButtonsAreNamedAfterTheirRows) {
         SCOPED_TRACE(row.name.toStdString());
         auto* button = panel(row.grade).findChild<QPushButton*>(QStringLiteral("b_") + row.name);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(expected_name(row.grade, button->text()), button->objectName());
+        EXPECT_EQ(expected_button_name(row.grade, button->text()), button->objectName());
         ++found;
     }
     EXPECT_EQ(found, 108);

@@ -1,5 +1,6 @@
 // A second start applies the stored mute, print preview and edition without running their
-// handlers: no cue but the opening one, no box, no write.
+// handlers: no cue but the opening one, no box, no write but the edition's own: a stored
+// 人教版（PEP） writes its two keys again, so a file holding both editions is set right at once.
 
 #include "recorded_messages.h"
 #include "started_shell.h"
@@ -23,16 +24,17 @@ struct StoredCase {
     int yilin_ban;
     int renjiao_pep_ban;
     const char* edition;
+    int yilin_ban_after;   // what the file holds after the start
 };
 
 const StoredCase stored_cases[] = {
-    {"defaults", 0, 0, 1, 0, "译林版"},
-    {"muted", 1, 0, 1, 0, "译林版"},
-    {"print preview", 0, 1, 1, 0, "译林版"},
-    {"both on", 1, 1, 1, 0, "译林版"},
-    {"PEP", 0, 0, 0, 1, "人教版（PEP）"},
-    {"both editions: PEP wins", 0, 0, 1, 1, "人教版（PEP）"},
-    {"no edition: Yilin", 0, 0, 0, 0, "译林版"},
+    {"defaults", 0, 0, 1, 0, "译林版", 1},
+    {"muted", 1, 0, 1, 0, "译林版", 1},
+    {"print preview", 0, 1, 1, 0, "译林版", 1},
+    {"both on", 1, 1, 1, 0, "译林版", 1},
+    {"PEP", 0, 0, 0, 1, "人教版（PEP）", 0},
+    {"both editions: PEP wins", 0, 0, 1, 1, "人教版（PEP）", 0},
+    {"no edition: Yilin", 0, 0, 0, 0, "译林版", 0},
 };
 
 void PrintTo(const StoredCase& stored, std::ostream* out) { *out << stored.what; }
@@ -51,7 +53,10 @@ TEST_P(StoredSettingsTest, AppliesTheStoredValuesAndOnlyThem) {
                                                                {settings::keys::yilin_ban, stored.yilin_ban},
                                                                {settings::keys::renjiao_pep_ban, stored.renjiao_pep_ban}}),
               settings::SettingsStatus::ok);
-    const QByteArray before = test.settings_bytes();
+    QByteArray expected_after = test.settings_bytes();
+    if (stored.yilin_ban_after != stored.yilin_ban)
+        expected_after.replace(QByteArray(R"("yilin_ban": )") + QByteArray::number(stored.yilin_ban),
+                               QByteArray(R"("yilin_ban": )") + QByteArray::number(stored.yilin_ban_after));
 
     auto shell = start_shell(test);
     shell::MainWindow& window = shell->main_window();
@@ -70,7 +75,7 @@ TEST_P(StoredSettingsTest, AppliesTheStoredValuesAndOnlyThem) {
         stored.jingyin == 1 ? std::vector<QString>{} : std::vector<QString>{QStringLiteral("open.wav")};
     EXPECT_EQ(shell->cues().requested(), expected_cues);
     EXPECT_TRUE(messages.all().empty()) << "a box: " << messages.all().front().text.toStdString();
-    EXPECT_EQ(test.settings_bytes(), before);
+    EXPECT_EQ(test.settings_bytes(), expected_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, StoredSettingsTest, testing::ValuesIn(stored_cases),
