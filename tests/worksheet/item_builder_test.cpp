@@ -133,8 +133,11 @@ TEST(BlankRules, TiankongBAlwaysHasTwoMoreBlanksOnlyAtLetters) {
             const QString blanked = worksheet::tiankong_B(entry, random);
             ASSERT_EQ(blanked.size(), entry.size());
             EXPECT_EQ(blanked.count(QLatin1Char('_')), entry.count(QLatin1Char('_')) + 2) << blanked.toStdString();
-            for (int p = 0; p < entry.size(); ++p)
-                if (blanked[p] != entry[p]) EXPECT_TRUE(entry[p].isLetter()) << blanked.toStdString();
+            for (int p = 0; p < entry.size(); ++p) {
+                if (blanked[p] != entry[p]) {
+                    EXPECT_TRUE(entry[p].isLetter()) << blanked.toStdString();
+                }
+            }
         }
     }
 }
