@@ -5,6 +5,10 @@
 #include "print_last_workbook.h"
 #include "unit_operation.h"
 
+#include "queue_handler.h"
+#include "queue_undo.h"
+#include "super_build.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -96,6 +100,30 @@ void MainWindow::run_unit(const worksheet::UnitTableRow& row) {
 }
 
 void MainWindow::print_last_workbook() { worksheet::daying(state_, *this, cues_); }
+
+super::SuperContext MainWindow::super_context() {
+    return {question_bank_, state_, *this, *t2_, cues_, random_, this};
+}
+
+void MainWindow::queue_unit(const worksheet::UnitTableRow& row) {
+    super::SuperContext context = super_context();
+    super::append_unit(row, context);
+}
+
+void MainWindow::super_chuti_start() {
+    super::SuperContext context = super_context();
+    super::super_chuti_start(context);
+}
+
+void MainWindow::chaojichuti_chexiao() {
+    super::SuperContext context = super_context();
+    super::chaojichuti_chexiao(context);
+}
+
+void MainWindow::chaojichuti_qingkong() {
+    super::SuperContext context = super_context();
+    super::chaojichuti_qingkong(context);
+}
 
 void MainWindow::replace_status(const QString& text) {
     t1_->clear();
