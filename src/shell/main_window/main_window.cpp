@@ -60,7 +60,7 @@ MainWindow::MainWindow(MainWindowSetup setup)
                                                   [this](const worksheet::UnitTableRow& row) { run_unit(row); });
     build_edition_buttons();
     build_setting_check_buttons();
-    // A right click on a unit button does nothing yet: the queue handlers come with the super worksheet.
+    // A unit button's right click runs the handler given to grade_panels().set_queue_handler(); none yet.
 }
 
 MainWindow::~MainWindow() = default;

@@ -11,7 +11,13 @@ namespace shell {
 
 GradePanels::GradePanels(QWidget& window, const worksheet::GenerationOptions& options, platform::CuePlayer* cues,
                          UnitClick on_unit_click)
-    : options_(options), cues_(cues), on_unit_click_(std::move(on_unit_click)), tabs_(new GradeTabRow(&window)) {
+    : options_(options),
+      cues_(cues),
+      clicks_{std::move(on_unit_click),
+              [this](const worksheet::UnitTableRow& row) {
+                  if (queue_handler_) queue_handler_(row);
+              }},
+      tabs_(new GradeTabRow(&window)) {
     tabs_->move(tab_row_position);
     for (int grade = 1; grade <= grade_count; ++grade)
         QObject::connect(&tabs_->tab(grade), &QPushButton::clicked, tabs_, [this, grade] { show_class(grade); });
@@ -41,7 +47,7 @@ void GradePanels::show_class(int grade) {
 }
 
 void GradePanels::rebuild_units(int grade, const UnitGrid& grid, bank::Edition edition) {
-    fill_unit_panel(panel(grade), grid, edition, on_unit_click_);
+    fill_unit_panel(panel(grade), grid, edition, clicks_);
 }
 
 }  // namespace shell

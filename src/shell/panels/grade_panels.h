@@ -23,7 +23,8 @@ inline constexpr QPoint panel_position{10, 225};
 class GradePanels {
 public:
     // Builds the tab frame with its tabs, then each grade's panel with the Yilin grid; panel 1 is
-    // shown. A unit button's left click runs `on_unit_click` with its row.
+    // shown. A unit button's left click runs `on_unit_click` with its row, its right click the
+    // queue handler.
     GradePanels(QWidget& window, const worksheet::GenerationOptions& options, platform::CuePlayer* cues,
                 UnitClick on_unit_click);
 
@@ -39,10 +40,15 @@ public:
     // Rebuilds the unit buttons of one panel for an edition.
     void rebuild_units(int grade, const UnitGrid& grid, bank::Edition edition);
 
+    // The handler a unit button's right click runs with the button's row, for the buttons made
+    // so far and every later one; until it is set a right click does nothing.
+    void set_queue_handler(UnitClick handler) { queue_handler_ = std::move(handler); }
+
 private:
     const worksheet::GenerationOptions& options_;
     platform::CuePlayer* cues_;
-    UnitClick on_unit_click_;
+    UnitClick queue_handler_;
+    UnitButtonClicks clicks_;
     GradeTabRow* tabs_;
     QList<QFrame*> panels_;
     int shown_ = 1;

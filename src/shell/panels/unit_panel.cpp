@@ -23,13 +23,13 @@ QPushButton* make_grid_button(QFrame& panel) {
 }
 
 QPushButton* make_unit_button(QFrame& panel, const worksheet::UnitTableRow& row, bank::Edition edition,
-                              const UnitClick& on_left_click) {
+                              const UnitButtonClicks& clicks) {
     QPushButton* button = make_grid_button(panel);
     button->setObjectName(row.button_name());
     button->setText(row.button_caption(edition));
     use_hand_pointer(*button);
     if (row.whole_semester) paint_button(*button, named_colour("gray"), named_colour("white"));
-    QObject::connect(button, &QPushButton::clicked, button, [&row, on_left_click] { on_left_click(row); });
+    wire_unit_button(*button, row, clicks);
     return button;
 }
 
@@ -46,12 +46,12 @@ QGridLayout* make_grid(QFrame& panel, QSize button) {
 
 }  // namespace
 
-void fill_unit_panel(QFrame& panel, const UnitGrid& grid, bank::Edition edition, const UnitClick& on_left_click) {
+void fill_unit_panel(QFrame& panel, const UnitGrid& grid, bank::Edition edition, const UnitButtonClicks& clicks) {
     remove_buttons(panel);
     std::vector<QPushButton*> cells(grid.size(), nullptr);
     for (std::size_t cell = 0; cell < grid.size(); ++cell) {
         const worksheet::UnitTableRow* row = grid[cell].isEmpty() ? nullptr : worksheet::find_unit_row(grid[cell]);
-        if (row) cells[cell] = make_unit_button(panel, *row, edition, on_left_click);
+        if (row) cells[cell] = make_unit_button(panel, *row, edition, clicks);
     }
     for (QPushButton*& button : cells)
         if (!button) button = make_grid_button(panel);
