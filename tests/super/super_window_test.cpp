@@ -1,4 +1,4 @@
-// The super worksheet in the started main window: the right click's handler, the buttons
+// The super worksheet in the started main window: the right click on unit buttons, the buttons
 // 超 级 出 题, 撤 销 and 清 空, their cues, boxes and windows, and the mode lock they release.
 
 #include "started_window_test.h"
@@ -11,13 +11,19 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 
 class SuperWindowTest : public StartedWindowTest {
 protected:
-    void right_click(const char* row) { window().queue_unit(*worksheet::find_unit_row(QString::fromLatin1(row))); }
+    // A right click on the unit's button, in its panel.
+    void right_click(const char* name) {
+        const worksheet::UnitTableRow& row = *worksheet::find_unit_row(QString::fromLatin1(name));
+        window().grade_panels().show_panel(row.grade);
+        QTest::mouseClick(&control<QPushButton>(window(), row.button_name()), Qt::RightButton);
+    }
     QString pane_text() { return window().preview_pane().toPlainText(); }
     QString label() { return control<QLabel>(window(), QStringLiteral("l5")).text(); }
     QString status() { return window().status_box().toPlainText(); }
@@ -45,6 +51,7 @@ TEST_F(SuperWindowTest, ARightClickListsTheUnitCountsItAndPlaysItsCue) {
     EXPECT_EQ(label(), QStringLiteral("题数：10"));
     EXPECT_EQ(status(), QStringLiteral("超级出题模式进行中..."));
     EXPECT_EQ(cues_started(), std::vector<QString>{QStringLiteral("add_super_chuti.wav")});
+    EXPECT_TRUE(window().state().readyfor_print.isEmpty()) << "a right click builds nothing";
 
     set_muted(true);
     mark_cues();

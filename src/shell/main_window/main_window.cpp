@@ -60,7 +60,7 @@ MainWindow::MainWindow(MainWindowSetup setup)
                                                   [this](const worksheet::UnitTableRow& row) { run_unit(row); });
     build_edition_buttons();
     build_setting_check_buttons();
-    // A unit button's right click runs the handler given to grade_panels().set_queue_handler(); none yet.
+    grade_panels_->set_queue_handler([this](const worksheet::UnitTableRow& row) { queue_unit(row); });
 }
 
 MainWindow::~MainWindow() = default;
