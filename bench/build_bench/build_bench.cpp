@@ -1,7 +1,9 @@
-// Runs the unit operation of one table entry, as its unit button does, offscreen, and reports the
-// status text and the median wall time of the builds.
+// Runs the unit operation of one table entry, as its unit button does, or the super build of the
+// units queued by their right clicks, offscreen, and reports the status text, the median wall time
+// of the builds and that time per saved item.
 //
-//   build_bench --out DIR --entry NAME [--edition 译林版|人教版（PEP）] [--mode MODE] [--sheets N]
+//   build_bench --out DIR (--entry NAME | --super [EDITION:]NAME,[EDITION:]NAME,… [--title T]
+//               [--shuffle]) [--edition 译林版|人教版（PEP）] [--mode MODE] [--sheets N]
 //               [--answers] [--preview] [--no-borders] [--font TEXT] [--column-width TEXT]
 //               [--row-height TEXT] [--repeat R] [--print]
 
@@ -9,12 +11,17 @@
 #include "print_last_workbook.h"
 #include "unit_operation.h"
 
+#include "preview_pane.h"
+#include "queue_handler.h"
+#include "super_build.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 
 namespace {
@@ -42,6 +49,9 @@ void add_options(QCommandLineParser& parser) {
         {"row-height", "Row height text.", "TEXT", "24.8"},
         {"repeat", "Number of builds.", "R", "1"},
         {"print", "Print the last workbook afterwards."},
+        {"super", "Queue these entries and build the super worksheet.", "[EDITION:]NAME,…"},
+        {"title", "Super worksheet title.", "T", QStringLiteral("超级出题")},
+        {"shuffle", "Shuffle the super worksheet's items (打乱)."},
     });
 }
 
@@ -58,6 +68,8 @@ worksheet::GeneratorState state_from(const QCommandLineParser& parser) {
     state.options.zihao_xialakuang = parser.value("font");
     state.sizes.putongtixing_column_width = parser.value("column-width");
     state.sizes.putongtixing_row_height = parser.value("row-height");
+    state.options.var_biaoti_chaojichuti = parser.value("title");
+    state.options.var_daluantimu = parser.isSet("shuffle") ? 1 : 0;
     return state;
 }
 
@@ -65,6 +77,49 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// One table entry to queue, with the edition its right click happens in.
+struct QueuedEntry {
+    const worksheet::UnitTableRow* row;
+    QString edition;
+};
+
+std::optional<std::vector<QueuedEntry>> queued_entries(const QString& list, const QString& default_edition) {
+    std::vector<QueuedEntry> entries;
+    for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype colon = item.lastIndexOf(QLatin1Char(':'));
+        const QString edition = colon < 0 ? default_edition : item.left(colon);
+        const worksheet::UnitTableRow* row = worksheet::find_unit_row(item.mid(colon + 1));
+        if (!row || !bank::edition_from_text(edition)) return std::nullopt;
+        entries.push_back({row, edition});
+    }
+    if (entries.empty()) return std::nullopt;
+    return entries;
+}
+
+// The items one build saves: the count of every sheet, question and answer sheets alike.
+int saved_items(const worksheet::GeneratorState& state, int items_per_sheet) {
+    const bool answers = state.options.var_daan == 1 &&
+                         worksheet::mode_has_answers(super::current_mode(state.options));
+    return items_per_sheet * state.options.var * (answers ? 2 : 1);
+}
+
+int unit_items(const worksheet::UnitTableRow& row, const worksheet::GeneratorState& state,
+               const bank::QuestionBank& question_bank) {
+    const auto address = row.bank_address(worksheet::current_edition(state.options), super::current_mode(state.options));
+    const bank::Bank* bank = address ? question_bank.find(*address) : nullptr;
+    return bank && bank->has_unit(row.danyuanshu) ? worksheet::pass_unit(row, *bank).item_count() : 0;
+}
+
+// Queues the entries by their right clicks; returns the total on the count label.
+int queue_entries(const std::vector<QueuedEntry>& entries, super::SuperContext& context, const QString& edition) {
+    for (const QueuedEntry& entry : entries) {
+        context.state.options.var_jiaocai_banben = entry.edition;
+        super::append_unit(*entry.row, context);
+    }
+    context.state.options.var_jiaocai_banben = edition;
+    return context.state.queue.item_sum();
 }
 
 }  // namespace
@@ -76,21 +131,32 @@ int main(int argc, char** argv) {
     add_options(parser);
     parser.process(application);
     const worksheet::UnitTableRow* row = worksheet::find_unit_row(parser.value("entry"));
-    if (!row || parser.value("out").isEmpty()) {
-        std::fprintf(stderr, "build_bench: --out DIR and a known --entry NAME are needed\n");
+    const auto entries = queued_entries(parser.value("super"), parser.value("edition"));
+    if ((!row && !entries) || parser.value("out").isEmpty()) {
+        std::fprintf(stderr, "build_bench: --out DIR and a known --entry NAME or --super NAME,… are needed\n");
         return 2;
     }
     QDir().mkpath(parser.value("out"));
     const bank::QuestionBank question_bank = bank::load_question_bank(bank::builtin_bank_folder());
     worksheet::GeneratorState state = state_from(parser);
     StatusDisplay display;
+    shell::PreviewPane pane;
     worksheet::UnitOperationContext context{question_bank, state, display, nullptr, worksheet::process_random_generator()};
+    super::SuperContext super_context{question_bank, state, display, pane, nullptr, worksheet::process_random_generator(),
+                                      nullptr};
     std::vector<double> times;
+    int items = 0;
     const int repeat = std::max(1, parser.value("repeat").toInt());
     for (int i = 0; i < repeat; ++i) {
+        const int per_sheet = entries ? queue_entries(*entries, super_context, parser.value("edition"))
+                                      : unit_items(*row, state, question_bank);
+        items = saved_items(state, per_sheet);
         QElapsedTimer timer;
         timer.start();
-        worksheet::run_unit_operation(*row, context);
+        if (entries)
+            super::super_chuti_start(super_context);
+        else
+            worksheet::run_unit_operation(*row, context);
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     const bool built = !state.readyfor_print.isEmpty();
@@ -101,6 +167,8 @@ int main(int argc, char** argv) {
         std::printf("print ms: %.1f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("status: %s\n", display.status.toUtf8().constData());
+    std::printf("saved items: %d\n", items);
     std::printf("build ms: %.1f\n", median(times));
+    if (items > 0) std::printf("us per saved item: %.2f\n", median(times) * 1000.0 / items);
     return built && !display.status.contains(QStringLiteral("失败")) ? 0 : 1;
 }

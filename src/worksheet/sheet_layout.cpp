@@ -8,6 +8,8 @@ const QString header_line = QStringLiteral("    班级") + QString(17, QLatin1Ch
                             QString(17, QLatin1Char(' ')) + QStringLiteral("时间") + QString(17, QLatin1Char(' ')) +
                             QStringLiteral("得分    ");
 
+const QString answer_line = QStringLiteral("答案");
+
 namespace {
 
 const QString sentence_row_height = QStringLiteral("70");
@@ -38,7 +40,8 @@ void apply_hairline_grid(spreadsheet::Range items) {
     }
 }
 
-void lay_out_title_block(spreadsheet::Worksheet& sheet, SheetRole role, const QString& title) {
+void lay_out_title_block(spreadsheet::Worksheet& sheet, SheetRole role, const QString& title,
+                         const QString& answer_heading) {
     try_merge(sheet.range(QStringLiteral("A1:B1")));
     spreadsheet::Range a1 = sheet.range(QStringLiteral("A1"));
     a1.set_value(title);
@@ -46,7 +49,7 @@ void lay_out_title_block(spreadsheet::Worksheet& sheet, SheetRole role, const QS
     a1.set_horizontal_alignment(spreadsheet::xl_center);
     try_merge(sheet.range(QStringLiteral("A2:B2")));
     spreadsheet::Range a2 = sheet.range(QStringLiteral("A2"));
-    a2.set_value(role == SheetRole::question ? header_line : QStringLiteral("答案"));
+    a2.set_value(role == SheetRole::question ? header_line : answer_heading);
     a2.set_horizontal_alignment(spreadsheet::xl_center);
 }
 
@@ -63,23 +66,23 @@ void write_down(spreadsheet::Worksheet& sheet, const QString& start, const QStri
 }
 
 void lay_out_word_sheet(spreadsheet::Worksheet& sheet, const QStringList& items, SheetRole role, const QString& title,
-                        const LayoutOptions& options) {
+                        const LayoutOptions& options, const QString& answer_heading) {
     const qsizetype p = items.size() / 2;
     write_down(sheet, QStringLiteral("A3"), items.mid(0, p));
     write_down(sheet, QStringLiteral("B3"), items.mid(p));
     apply_font_size_step(sheet, options);
     if (options.var_xianshi_biankuang == 1) apply_hairline_grid(sheet.used_range());
-    lay_out_title_block(sheet, role, title);
+    lay_out_title_block(sheet, role, title, answer_heading);
     sheet.used_range().set_row_height(options.row_height);
 }
 
 void lay_out_sentence_sheet(spreadsheet::Worksheet& sheet, const QStringList& items, SheetRole role,
-                            const QString& title, const LayoutOptions& options) {
+                            const QString& title, const LayoutOptions& options, const QString& answer_heading) {
     write_down(sheet, QStringLiteral("A3"), items);
     for (qsizetype row = 3; row < items.size() + 3; ++row)
         try_merge(sheet.range(QStringLiteral("A%1:B%1").arg(row)));
     apply_font_size_step(sheet, options);
-    lay_out_title_block(sheet, role, title);
+    lay_out_title_block(sheet, role, title, answer_heading);
     sheet.used_range().set_row_height(sentence_row_height);
     sheet.range(QStringLiteral("A1:B2")).set_row_height(options.row_height);
 }
@@ -92,12 +95,12 @@ QString sheet_name(SheetKind kind, SheetRole role, int page) {
 }
 
 void sheet_layout(spreadsheet::Workbook& workbook, const QStringList& items, int page, SheetKind kind, SheetRole role,
-                  const QString& title, const LayoutOptions& options) {
+                  const QString& title, const LayoutOptions& options, const QString& answer_heading) {
     spreadsheet::Worksheet& sheet = add_named_sheet(workbook, kind, role, page, options);
     if (kind == SheetKind::word)
-        lay_out_word_sheet(sheet, items, role, title, options);
+        lay_out_word_sheet(sheet, items, role, title, options, answer_heading);
     else
-        lay_out_sentence_sheet(sheet, items, role, title, options);
+        lay_out_sentence_sheet(sheet, items, role, title, options, answer_heading);
 }
 
 }  // namespace worksheet

@@ -14,6 +14,8 @@ enum class SheetRole { question, answer };
 
 // Row 2 of every question sheet: blanks for class, name, time and score (67 characters).
 extern const QString header_line;
+// Row 2 of a unit worksheet's answer sheets.
+extern const QString answer_line;
 
 struct LayoutOptions {
     QString zihao_xialakuang;        // "字号：标准", "字号：中号", "字号：大号" or typed text
@@ -25,9 +27,10 @@ struct LayoutOptions {
 // "单词3", "单词3_答案", "连词成句3", "连词成句3_答案".
 QString sheet_name(SheetKind kind, SheetRole role, int page);
 
-// Adds the sheet in front of the active sheet and lays it out. A refused merge is ignored; any
-// other refusal of the engine propagates as spreadsheet::EngineError.
+// Adds the sheet in front of the active sheet and lays it out; an answer sheet has
+// `answer_heading` in row 2. A refused merge is ignored; any other refusal of the engine
+// propagates as spreadsheet::EngineError.
 void sheet_layout(spreadsheet::Workbook& workbook, const QStringList& items, int page, SheetKind kind, SheetRole role,
-                  const QString& title, const LayoutOptions& options);
+                  const QString& title, const LayoutOptions& options, const QString& answer_heading = answer_line);
 
 }  // namespace worksheet

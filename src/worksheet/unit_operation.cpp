@@ -15,31 +15,6 @@ namespace worksheet {
 
 namespace {
 
-// Why a unit cannot be built in this edition and mode, before any instance is started.
-std::optional<QString> refusal(const UnitTableRow& row, bank::Edition edition, Mode mode,
-                               const bank::QuestionBank& question_bank) {
-    const QString grade = row.grade_word() + QStringLiteral("年级");
-    const QString edition_name = bank::edition_text(edition);
-    if (mode == Mode::liancichengju && !question_bank.has_sentences(edition, row.grade))
-        return edition_name + grade + QStringLiteral("没有连词成句题目，请选择其他题型。");
-    const auto address = row.bank_address(edition, mode);
-    const bank::Bank* bank = address ? question_bank.find(*address) : nullptr;
-    if (!bank || !bank->has_unit(row.danyuanshu) || !row.offered_by(edition))
-        return edition_name + grade + QStringLiteral("没有这个单元，请选择其他单元。");
-    return std::nullopt;
-}
-
-// The unit a sheet pass builds from: the bank's unit, or the semester merged afresh.
-bank::BankUnit pass_unit(const UnitTableRow& row, const bank::Bank& bank) {
-    if (row.whole_semester) return *semester_merge(bank).unit_at(0);
-    return *bank.unit_at(row.danyuanshu);
-}
-
-LayoutOptions layout_options(const GeneratorState& state) {
-    return {state.options.zihao_xialakuang, state.options.var_xianshi_biankuang, state.sizes.putongtixing_column_width,
-            state.sizes.putongtixing_row_height};
-}
-
 // Steps 2 to 10: returns the workbook path once the file is saved.
 QString build_and_save(const UnitTableRow& row, bank::Edition edition, Mode mode, const bank::Bank& bank,
                        UnitOperationContext& context) {
@@ -66,6 +41,34 @@ QString build_and_save(const UnitTableRow& row, bank::Edition edition, Mode mode
 
 }  // namespace
 
+std::optional<QString> unit_refusal(const UnitTableRow& row, bank::Edition edition, Mode mode,
+                                    const bank::QuestionBank& question_bank) {
+    const QString grade = row.grade_word() + QStringLiteral("年级");
+    const QString edition_name = bank::edition_text(edition);
+    if (mode == Mode::liancichengju && !question_bank.has_sentences(edition, row.grade))
+        return edition_name + grade + QStringLiteral("没有连词成句题目，请选择其他题型。");
+    const auto address = row.bank_address(edition, mode);
+    const bank::Bank* bank = address ? question_bank.find(*address) : nullptr;
+    if (!bank || !bank->has_unit(row.danyuanshu) || !row.offered_by(edition))
+        return edition_name + grade + QStringLiteral("没有这个单元，请选择其他单元。");
+    return std::nullopt;
+}
+
+bank::BankUnit pass_unit(const UnitTableRow& row, const bank::Bank& bank) {
+    if (row.whole_semester) return *semester_merge(bank).unit_at(0);
+    return *bank.unit_at(row.danyuanshu);
+}
+
+LayoutOptions layout_options(const GeneratorState& state) {
+    return {state.options.zihao_xialakuang, state.options.var_xianshi_biankuang, state.sizes.putongtixing_column_width,
+            state.sizes.putongtixing_row_height};
+}
+
+QString failure_status(const std::exception& error) {
+    // An engine error's text names the refused call and its reason.
+    return QStringLiteral("生成失败：") + QString::fromUtf8(error.what());
+}
+
 bank::Edition current_edition(const GenerationOptions& options) {
     return bank::edition_from_text(options.var_jiaocai_banben).value_or(bank::Edition::yilin);
 }
@@ -77,7 +80,7 @@ void run_unit_operation(const UnitTableRow& row, UnitOperationContext& context) 
 
     const bank::Edition edition = current_edition(state.options);
     const Mode mode = mode_from_text(state.options.var_english).value_or(Mode::chinese);
-    if (const auto refused = refusal(row, edition, mode, context.question_bank)) {
+    if (const auto refused = unit_refusal(row, edition, mode, context.question_bank)) {
         context.display.replace_status(*refused);
         return;
     }
@@ -86,11 +89,8 @@ void run_unit_operation(const UnitTableRow& row, UnitOperationContext& context) 
         const QString path = build_and_save(row, edition, mode, bank, context);
         context.display.replace_status(generated_file_status(path));
         state.readyfor_print = path;
-    } catch (const spreadsheet::EngineError& error) {
-        context.display.replace_status(QStringLiteral("生成失败：") + error.message());
-        return;
     } catch (const std::exception& error) {
-        context.display.replace_status(QStringLiteral("生成失败：") + QString::fromUtf8(error.what()));
+        context.display.replace_status(failure_status(error));
         return;
     }
     if (context.cues) context.cues->play(QStringLiteral("page_2.wav"), platform::CueRule::obeys_mute, state.options.var_jingyin == 1);

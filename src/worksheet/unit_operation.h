@@ -3,9 +3,13 @@
 
 #include "build_display.h"
 #include "generator_state.h"
+#include "sheet_layout.h"
 #include "question_bank.h"
 #include "random_generator.h"
 #include "unit_member_table.h"
+
+#include <exception>
+#include <optional>
 
 namespace platform {
 class CuePlayer;
@@ -27,6 +31,21 @@ struct UnitOperationContext {
 // and plays the done cue. A build that fails closes and quits its instance, keeps every earlier
 // file and readyfor_print, plays no cue and says "生成失败：" and why in the status box.
 void run_unit_operation(const UnitTableRow& row, UnitOperationContext& context);
+
+// Why the row cannot be built in the edition and mode (no sentences for the grade, no such unit),
+// in the words the status box shows; nullopt when it can.
+std::optional<QString> unit_refusal(const UnitTableRow& row, bank::Edition edition, Mode mode,
+                                    const bank::QuestionBank& question_bank);
+
+// The unit a sheet pass builds from: the bank's unit of the row, or the semester merged afresh.
+// The row must be offered by the bank (see unit_refusal).
+bank::BankUnit pass_unit(const UnitTableRow& row, const bank::Bank& bank);
+
+// The layout options in force: font size, borders and the two layout sizes.
+LayoutOptions layout_options(const GeneratorState& state);
+
+// "生成失败：" and the reason, the status of a build that failed.
+QString failure_status(const std::exception& error);
 
 // The edition a build uses: the edition variable's, 译林版 when it holds neither edition.
 bank::Edition current_edition(const GenerationOptions& options);

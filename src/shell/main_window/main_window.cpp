@@ -7,6 +7,10 @@
 #include "print_last_workbook.h"
 #include "unit_operation.h"
 
+#include "queue_handler.h"
+#include "queue_undo.h"
+#include "super_build.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -60,7 +64,7 @@ MainWindow::MainWindow(MainWindowSetup setup)
         editions::EditionSwitchContext{*grade_panels_, cues_, state_.options, folders_.settings_file()});
     build_edition_buttons();
     build_setting_check_buttons();
-    // A unit button's right click runs the handler given to grade_panels().set_queue_handler(); none yet.
+    grade_panels_->set_queue_handler([this](const worksheet::UnitTableRow& row) { queue_unit(row); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -103,6 +107,30 @@ void MainWindow::run_unit(const worksheet::UnitTableRow& row) {
 }
 
 void MainWindow::print_last_workbook() { worksheet::daying(state_, *this, cues_); }
+
+super::SuperContext MainWindow::super_context() {
+    return {question_bank_, state_, *this, *t2_, cues_, random_, this};
+}
+
+void MainWindow::queue_unit(const worksheet::UnitTableRow& row) {
+    super::SuperContext context = super_context();
+    super::append_unit(row, context);
+}
+
+void MainWindow::super_chuti_start() {
+    super::SuperContext context = super_context();
+    super::super_chuti_start(context);
+}
+
+void MainWindow::chaojichuti_chexiao() {
+    super::SuperContext context = super_context();
+    super::chaojichuti_chexiao(context);
+}
+
+void MainWindow::chaojichuti_qingkong() {
+    super::SuperContext context = super_context();
+    super::chaojichuti_qingkong(context);
+}
 
 void MainWindow::replace_status(const QString& text) {
     t1_->clear();

@@ -35,6 +35,10 @@ namespace platform {
 class CuePlayer;
 }
 
+namespace super {
+struct SuperContext;
+}
+
 namespace shell {
 
 inline const QString main_window_title = QStringLiteral("Tavrin英语出题器");
@@ -75,6 +79,12 @@ public:
     void run_unit(const worksheet::UnitTableRow& row);
     // The print button.
     void print_last_workbook();
+    // The queue handler of a unit button's right click, with the options in force.
+    void queue_unit(const worksheet::UnitTableRow& row);
+    // 超 级 出 题, 撤 销 and 清 空.
+    void super_chuti_start();
+    void chaojichuti_chexiao();
+    void chaojichuti_qingkong();
 
     void replace_status(const QString& text) override;
     void append_status(const QString& text) override;
@@ -100,6 +110,7 @@ private:
     QRadioButton* make_radio_button(QButtonGroup& group, const QString& name, const QString& caption, int x, int y);
     void select_mode_control(const QString& mode);
     void set_edition(const QString& edition);
+    super::SuperContext super_context();
     QString data_file(const QString& name) const { return folders_.data_file(name); }
 
     ShellFolders folders_;

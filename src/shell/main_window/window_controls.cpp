@@ -234,15 +234,18 @@ void MainWindow::add_last_buttons() {
     QPushButton* undo = make_text_button(*this, QStringLiteral("撤 销"));
     undo->setStyleSheet(QStringLiteral("QPushButton { background-color: orange; color: black; border: 1px solid gray; padding: 2px 6px; }"));
     place(*undo, QStringLiteral("b_chaojichuti_chexiao"), 1092, 54);
+    connect(undo, &QPushButton::clicked, this, [this] { chaojichuti_chexiao(); });
 
     QPushButton* clear = make_text_button(*this, QStringLiteral("清 空"));
     clear->setStyleSheet(QStringLiteral("QPushButton { background-color: orange; color: red; border: 1px solid gray; padding: 2px 6px; }"));
     place(*clear, QStringLiteral("b_chaojichuti_qingkong"), 1052, 54);
+    connect(clear, &QPushButton::clicked, this, [this] { chaojichuti_qingkong(); });
 
     QPushButton* super_build = make_text_button(*this, QStringLiteral("超 级 出 题"));
     paint_button(*super_build, named_colour("orange"), named_colour("black"));
     size_button_lines(*super_build, 2);
     place(*super_build, QStringLiteral("b_super_chuti"), 1132, 35);
+    connect(super_build, &QPushButton::clicked, this, [this] { super_chuti_start(); });
 
     place(*make_picture_button(*this, data_file(QStringLiteral("daili_button.png"))), QStringLiteral("b_daili"), 585, 130);
 

@@ -131,8 +131,7 @@ TEST_F(OptionControlsTest, ButtonsOfLaterFeaturesDoNothingYet) {
     const QString status_before = window().status_box().toPlainText();
     const auto windows_before = QApplication::topLevelWidgets().size();
     for (const char* name : {"b_yanshi", "b_taobao", "b_weibo", "b_dayingji_set", "b_column_width_row_height_set",
-                             "b_open_yingyuti_file", "b_shuxue_guanggao", "b_resource", "b_biaoqian",
-                             "b_chaojichuti_chexiao", "b_chaojichuti_qingkong", "b_super_chuti", "b_daili"}) {
+                             "b_open_yingyuti_file", "b_shuxue_guanggao", "b_resource", "b_biaoqian", "b_daili"}) {
         SCOPED_TRACE(name);
         click(name);
     }

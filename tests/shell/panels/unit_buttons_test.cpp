@@ -1,5 +1,4 @@
-// A left click on a unit button builds that unit's workbook; blank buttons and right clicks do
-// nothing.
+// A left click on a unit button builds that unit's workbook; blank buttons do nothing.
 
 #include "started_window_test.h"
 
@@ -88,15 +87,13 @@ TEST_F(UnitButtonsTest, ABuildEmptiesTheSuperQueueAndResetsTheCount) {
     EXPECT_EQ(new_workbooks().size(), 1);
 }
 
-TEST_F(UnitButtonsTest, BlankButtonsAndRightClicksDoNothing) {
+TEST_F(UnitButtonsTest, BlankButtonsDoNothing) {
     const QString status = window().status_box().toPlainText();
     for (int grade = 1; grade <= 6; ++grade) {
         window().grade_panels().show_panel(grade);
         QFrame& panel = control<QFrame>(window(), QStringLiteral("fm_class_%1").arg(grade));
         for (QPushButton* blank : panel.findChildren<QPushButton*>())
             if (blank->text().isEmpty()) QTest::mouseClick(blank, Qt::LeftButton);
-        QTest::mouseClick(&control<QPushButton>(window(), QStringLiteral("b_grade_%1_up_unit_1").arg(grade)), Qt::RightButton);
-        QTest::mouseClick(&control<QPushButton>(window(), QStringLiteral("b_grade_%1_down_unit_1_8").arg(grade)), Qt::RightButton);
     }
     EXPECT_TRUE(new_workbooks().isEmpty());
     EXPECT_EQ(window().status_box().toPlainText(), status);
