@@ -1,9 +1,10 @@
 // Runs the unit operation of one table entry, as its unit button does, offscreen, and reports the
-// status text and the median wall time of the builds.
+// status text and the median wall time of the builds. With --visible the same builds run once
+// more with 显示Excel ticked, and both medians are reported side by side.
 //
 //   build_bench --out DIR --entry NAME [--edition 译林版|人教版（PEP）] [--mode MODE] [--sheets N]
 //               [--answers] [--preview] [--no-borders] [--font TEXT] [--column-width TEXT]
-//               [--row-height TEXT] [--repeat R] [--print]
+//               [--row-height TEXT] [--repeat R] [--visible] [--print]
 
 #include "bank_file_loader.h"
 #include "print_last_workbook.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -41,6 +43,7 @@ void add_options(QCommandLineParser& parser) {
         {"column-width", "Column width text.", "TEXT", "43"},
         {"row-height", "Row height text.", "TEXT", "24.8"},
         {"repeat", "Number of builds.", "R", "1"},
+        {"visible", "Also time the builds with the spreadsheet window shown."},
         {"print", "Print the last workbook afterwards."},
     });
 }
@@ -67,6 +70,20 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The median wall time of `repeat` runs of the unit operation, in milliseconds.
+double timed_builds(const worksheet::UnitTableRow& row, worksheet::UnitOperationContext& context, int repeat) {
+    std::vector<double> times;
+    for (int i = 0; i < repeat; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        worksheet::run_unit_operation(row, context);
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return median(times);
+}
+
+bool failed(const StatusDisplay& display) { return display.status.contains(QStringLiteral("失败")); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,15 +102,16 @@ int main(int argc, char** argv) {
     worksheet::GeneratorState state = state_from(parser);
     StatusDisplay display;
     worksheet::UnitOperationContext context{question_bank, state, display, nullptr, worksheet::process_random_generator()};
-    std::vector<double> times;
     const int repeat = std::max(1, parser.value("repeat").toInt());
-    for (int i = 0; i < repeat; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        worksheet::run_unit_operation(*row, context);
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    const double hidden_ms = timed_builds(*row, context, repeat);
+    bool built = !state.readyfor_print.isEmpty() && !failed(display);
+    std::optional<double> visible_ms;
+    if (built && parser.isSet("visible")) {
+        state.options.var_excel_xianshi = 1;
+        state.readyfor_print.clear();
+        visible_ms = timed_builds(*row, context, repeat);
+        built = !state.readyfor_print.isEmpty() && !failed(display);
     }
-    const bool built = !state.readyfor_print.isEmpty();
     if (built && parser.isSet("print")) {
         QElapsedTimer timer;
         timer.start();
@@ -101,6 +119,10 @@ int main(int argc, char** argv) {
         std::printf("print ms: %.1f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("status: %s\n", display.status.toUtf8().constData());
-    std::printf("build ms: %.1f\n", median(times));
-    return built && !display.status.contains(QStringLiteral("失败")) ? 0 : 1;
+    std::printf("build ms: %.1f\n", hidden_ms);
+    if (visible_ms) {
+        std::printf("visible build ms: %.1f\n", *visible_ms);
+        std::printf("visible / hidden: %.2f\n", *visible_ms / hidden_ms);
+    }
+    return built && !failed(display) ? 0 : 1;
 }
