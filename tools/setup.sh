@@ -3,7 +3,7 @@
 
 program_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libxlsxwriter-dev libzip-dev libpugixml-dev
+  qt6-base-dev libxlsxwriter-dev libzip-dev libpugixml-dev libpng-dev
   libsdl2-dev libsdl2-mixer-dev libcups2-dev nlohmann-json3-dev fonts-noto-cjk
 )
 test_packages=(

@@ -1,11 +1,12 @@
 // Runs the unit operation of one table entry, as its unit button does, or the super build of the
 // units queued by their right clicks, offscreen, and reports the status text, the median wall time
-// of the builds and that time per saved item.
+// of the builds and that time per saved item. With --visible the same builds run once more with
+// 显示Excel ticked, and both medians are reported side by side.
 //
 //   build_bench --out DIR (--entry NAME | --super [EDITION:]NAME,[EDITION:]NAME,… [--title T]
 //               [--shuffle]) [--edition 译林版|人教版（PEP）] [--mode MODE] [--sheets N]
 //               [--answers] [--preview] [--no-borders] [--font TEXT] [--column-width TEXT]
-//               [--row-height TEXT] [--repeat R] [--print]
+//               [--row-height TEXT] [--repeat R] [--visible] [--print]
 
 #include "bank_file_loader.h"
 #include "print_last_workbook.h"
@@ -48,6 +49,7 @@ void add_options(QCommandLineParser& parser) {
         {"column-width", "Column width text.", "TEXT", "43"},
         {"row-height", "Row height text.", "TEXT", "24.8"},
         {"repeat", "Number of builds.", "R", "1"},
+        {"visible", "Also time the builds with the spreadsheet window shown."},
         {"print", "Print the last workbook afterwards."},
         {"super", "Queue these entries and build the super worksheet.", "[EDITION:]NAME,…"},
         {"title", "Super worksheet title.", "T", QStringLiteral("超级出题")},
@@ -144,22 +146,35 @@ int main(int argc, char** argv) {
     worksheet::UnitOperationContext context{question_bank, state, display, nullptr, worksheet::process_random_generator()};
     super::SuperContext super_context{question_bank, state, display, pane, nullptr, worksheet::process_random_generator(),
                                       nullptr};
-    std::vector<double> times;
     int items = 0;
     const int repeat = std::max(1, parser.value("repeat").toInt());
-    for (int i = 0; i < repeat; ++i) {
-        const int per_sheet = entries ? queue_entries(*entries, super_context, parser.value("edition"))
-                                      : unit_items(*row, state, question_bank);
-        items = saved_items(state, per_sheet);
-        QElapsedTimer timer;
-        timer.start();
-        if (entries)
-            super::super_chuti_start(super_context);
-        else
-            worksheet::run_unit_operation(*row, context);
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    // The median wall time of `repeat` builds, in milliseconds.
+    const auto timed_builds = [&] {
+        std::vector<double> times;
+        for (int i = 0; i < repeat; ++i) {
+            const int per_sheet = entries ? queue_entries(*entries, super_context, parser.value("edition"))
+                                          : unit_items(*row, state, question_bank);
+            items = saved_items(state, per_sheet);
+            QElapsedTimer timer;
+            timer.start();
+            if (entries)
+                super::super_chuti_start(super_context);
+            else
+                worksheet::run_unit_operation(*row, context);
+            times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        return median(times);
+    };
+    const auto failed = [&] { return display.status.contains(QStringLiteral("失败")); };
+    const double hidden_ms = timed_builds();
+    bool built = !state.readyfor_print.isEmpty() && !failed();
+    std::optional<double> visible_ms;
+    if (built && parser.isSet("visible")) {
+        state.options.var_excel_xianshi = 1;
+        state.readyfor_print.clear();
+        visible_ms = timed_builds();
+        built = !state.readyfor_print.isEmpty() && !failed();
     }
-    const bool built = !state.readyfor_print.isEmpty();
     if (built && parser.isSet("print")) {
         QElapsedTimer timer;
         timer.start();
@@ -168,7 +183,11 @@ int main(int argc, char** argv) {
     }
     std::printf("status: %s\n", display.status.toUtf8().constData());
     std::printf("saved items: %d\n", items);
-    std::printf("build ms: %.1f\n", median(times));
-    if (items > 0) std::printf("us per saved item: %.2f\n", median(times) * 1000.0 / items);
-    return built && !display.status.contains(QStringLiteral("失败")) ? 0 : 1;
+    std::printf("build ms: %.1f\n", hidden_ms);
+    if (items > 0) std::printf("us per saved item: %.2f\n", hidden_ms * 1000.0 / items);
+    if (visible_ms) {
+        std::printf("visible build ms: %.1f\n", *visible_ms);
+        std::printf("visible / hidden: %.2f\n", *visible_ms / hidden_ms);
+    }
+    return built ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "preview_picture.h"
 
 #include "image/lanczos_scaling.h"
+#include "image/png_writer.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -20,20 +21,6 @@ QImage clipboard_picture() {
     return picture;
 }
 
-// The preview file lives only for the length of one build, so it is written uncompressed:
-// deflating a tall sheet's picture would cost more than the rest of the preview.
-constexpr int uncompressed_png = 100;
-
-void save_png(const QImage& picture, const QString& path) {
-    if (!picture.save(path, "PNG", uncompressed_png)) throw std::runtime_error("无法写入 " + path.toStdString());
-}
-
-QImage load_png(const QString& path) {
-    QImage picture;
-    if (!picture.load(path, "PNG")) throw std::runtime_error("无法读取 " + path.toStdString());
-    return picture;
-}
-
 }  // namespace
 
 int preview_height(int width, int height) {
@@ -48,12 +35,14 @@ void preview_picture(spreadsheet::Worksheet& sheet, GeneratorState& state, Build
     sheet.paste();
     sheet.picture(0).copy();
     const QImage copied = clipboard_picture();
-    const QString file = yulan_file(state.output_folder);
-    save_png(copied, file);
     const int height = preview_height(copied.width(), copied.height());
     sheet.picture(0).remove();
-    save_png(platform::lanczos_scaled(load_png(file), yulan_picture_size_width, height), file);
-    state.photo_yulan = load_png(file);
+    // The picture goes from the clipboard to the scaling as it is, and the pane shows the scaled
+    // picture that yulan.png holds: PNG is lossless, so reading either file back would give the
+    // same pixels at the cost of decoding a whole tall sheet.
+    state.photo_yulan = platform::lanczos_scaled(copied, yulan_picture_size_width, height);
+    const QString file = yulan_file(state.output_folder);
+    platform::write_png_quickly(state.photo_yulan, file);
     display.show_preview_picture(state.photo_yulan);
     QFile::remove(file);
 }

@@ -21,10 +21,11 @@ int preview_height(int width, int height);
 // The transient file of the preview, in the output folder.
 QString yulan_file(const QString& output_folder);
 
-// Takes the selected sheet's used range through the clipboard (CopyPicture, Paste, Copy), saves
-// it as yulan.png, removes the pasted picture, scales the file to 600 pixels wide with a Lanczos
-// filter, shows it in the pane (held in photo_yulan) and deletes the file. Throws
-// spreadsheet::EngineError or std::runtime_error when a step fails; the caller deletes the file.
+// Takes the selected sheet's used range through the clipboard (CopyPicture, Paste, Copy), removes
+// the pasted picture, scales the picture to 600 pixels wide with a Lanczos filter, writes it as
+// yulan.png, shows it in the pane (held in photo_yulan) and deletes the file; the clipboard keeps
+// the sheet's picture. Throws spreadsheet::EngineError or std::runtime_error when a step fails;
+// the caller deletes the file.
 void preview_picture(spreadsheet::Worksheet& sheet, GeneratorState& state, BuildDisplay& display);
 
 // Loads 系统文件/print_preview.png afresh and shows it at its own size; a missing file shows nothing.

@@ -108,6 +108,33 @@ TEST_F(UnitOperationTest, ThreePagesWithAnswersRunNewestFirstAndPreviewTheFirstP
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the clipboard keeps the sheet's picture";
 }
 
+// Reads yulan.png at the moment the pane is given the preview picture.
+struct PreviewFileDisplay : RecordingDisplay {
+    QString file;
+    QImage file_when_shown;
+    void show_preview_picture(const QImage& picture) override {
+        file_when_shown = QImage(file, "PNG");
+        RecordingDisplay::show_preview_picture(picture);
+    }
+};
+
+TEST_F(UnitOperationTest, ThePreviewFileHoldsThePictureShownWhileItIsShownAndGoesAfterwards) {
+    PreviewFileDisplay watching;
+    watching.file = output.filePath("yulan.png");
+    state.options.var_english = QStringLiteral("连词成句");
+    state.options.var_print_preview = 1;
+    worksheet::UnitOperationContext context{shipped(), state, watching, nullptr, random};
+    worksheet::run_unit_operation(*worksheet::find_unit_row(QStringLiteral("grade_6_down_unit_1_8")), context);
+    ASSERT_EQ(watching.pictures_shown.size(), 1u) << watching.status.toStdString();
+    const QImage& shown = watching.pictures_shown[0];
+    EXPECT_EQ(shown.width(), 600);
+    EXPECT_GT(shown.height(), 5000) << "the tallest sheet";
+    ASSERT_FALSE(watching.file_when_shown.isNull()) << "yulan.png was there and readable while shown";
+    EXPECT_EQ(watching.file_when_shown.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
+    EXPECT_FALSE(QFile::exists(watching.file));
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the clipboard keeps the sheet's picture";
+}
+
 TEST_F(UnitOperationTest, ReadingListsHaveNoAnswerSheetsAndEverySheetTheSameItems) {
     state.options.var_english = QStringLiteral("中英文");
     state.options.var = 2;

@@ -2,6 +2,7 @@
 #include "spreadsheet.h"
 
 #include "window/engine_window.h"
+#include "window/refresh_pacer.h"
 #include "xlsx/xlsx_reader.h"
 
 #include <QApplication>
@@ -14,7 +15,9 @@ namespace spreadsheet {
 inline constexpr int max_sheets_in_new_workbook = 255;
 
 struct Application::Window {
+    explicit Window(Application& application) : pacer([&application] { application.refresh_window(); }) {}
     EngineWindow widget;
+    RefreshPacer pacer;
 };
 
 std::unique_ptr<Application> Application::start(Visibility visibility) {
@@ -37,10 +40,10 @@ void Application::set_visible(bool visible) {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
             throw EngineError(QStringLiteral("Visible"),
                               QStringLiteral("a visible instance needs a running QApplication"));
-        window_ = std::make_unique<Window>();
+        window_ = std::make_unique<Window>(*this);
         visible_ = true;
-        changed();
         window_->widget.show();
+        window_->pacer.refresh_now();
     } else if (!visible) {
         window_.reset();   // a hidden instance has no widget at all
         visible_ = false;
@@ -105,12 +108,22 @@ void Application::workbook_closed(Workbook& workbook) {
 }
 
 void Application::changed() {
-    if (!window_) return;
+    if (window_) window_->pacer.request();
+}
+
+void Application::changed_at_once() {
+    if (window_) window_->pacer.refresh_now();
+}
+
+void Application::refresh_window() {
     if (workbooks_.empty()) {
         window_->widget.show_empty();
     } else {
         const Workbook& shown = *workbooks_.back();
-        window_->widget.show_workbook(shown.name(), shown.snapshot());
+        std::vector<ShownSheet> sheets;
+        sheets.reserve(shown.sheets_.size());
+        for (const auto& sheet : shown.sheets_) sheets.push_back({sheet->id(), sheet->revision(), &sheet->data()});
+        window_->widget.show_workbook(shown.name(), sheets, shown.active_);
     }
     // A build runs inside one handler of the program's event loop: let the window paint now,
     // as a separate spreadsheet program would, without taking the user's clicks and keys.

@@ -31,7 +31,7 @@ Range::Range(Worksheet& sheet, CellRange range) : sheet_(&sheet), range_(range) 
 QString Range::address() const { return range_reference(range_); }
 
 void Range::set_value(const QString& value) {
-    set_cell_values(sheet_->data(), range_, value, range_operation(range_, "Value"));
+    sheet_->edit([&](SheetData& data) { set_cell_values(data, range_, value, range_operation(range_, "Value")); });
 }
 
 QString Range::value() const {
@@ -41,27 +41,33 @@ QString Range::value() const {
 }
 
 void Range::write_column(const QStringList& values) {
-    write_down_column(sheet_->data(), {range_.first_row, range_.first_column}, values,
-                      range_operation(range_, "Value"));
+    sheet_->edit([&](SheetData& data) {
+        write_down_column(data, {range_.first_row, range_.first_column}, values, range_operation(range_, "Value"));
+    });
 }
 
-void Range::merge() { merge_cells(sheet_->data(), range_, range_operation(range_, "Merge")); }
+void Range::merge() {
+    sheet_->edit([&](SheetData& data) { merge_cells(data, range_, range_operation(range_, "Merge")); });
+}
 
 void Range::set_font_size(double points) {
     const QString operation = range_operation(range_, "Font.Size");
     if (!std::isfinite(points) || points < min_font_size || points > max_font_size)
         throw EngineError(operation, QStringLiteral("%1 is outside the range %2 to %3 points")
                                          .arg(points).arg(min_font_size).arg(max_font_size));
-    format_cells(sheet_->data(), range_, operation,
-                 [points](CellAddress, CellFormat& format) { format.font_size = points; });
+    sheet_->edit([&](SheetData& data) {
+        format_cells(data, range_, operation, [points](CellAddress, CellFormat& format) { format.font_size = points; });
+    });
 }
 
 void Range::set_horizontal_alignment(int alignment) {
     const QString operation = range_operation(range_, "HorizontalAlignment");
     if (!is_horizontal_alignment(alignment))
         throw EngineError(operation, QStringLiteral("unsupported alignment %1").arg(alignment));
-    format_cells(sheet_->data(), range_, operation,
-                 [alignment](CellAddress, CellFormat& format) { format.horizontal_alignment = alignment; });
+    sheet_->edit([&](SheetData& data) {
+        format_cells(data, range_, operation,
+                     [alignment](CellAddress, CellFormat& format) { format.horizontal_alignment = alignment; });
+    });
 }
 
 Border Range::borders(int index) {
@@ -74,19 +80,22 @@ Border Range::borders(int index) {
 void Range::set_column_width(const QString& width) {
     const double characters = parse_size_text(width, max_column_width, QStringLiteral("characters"),
                                               range_operation(range_, "ColumnWidth"));
-    for (int column = range_.first_column; column <= range_.last_column; ++column)
-        sheet_->data().column_widths[column] = characters;
+    sheet_->edit([&](SheetData& data) {
+        for (int column = range_.first_column; column <= range_.last_column; ++column)
+            data.column_widths[column] = characters;
+    });
 }
 
 void Range::set_row_height(const QString& height) {
     const double points = parse_size_text(height, max_row_height, QStringLiteral("points"),
                                           range_operation(range_, "RowHeight"));
-    auto& heights = sheet_->data().row_heights;
-    auto hint = heights.lower_bound(range_.first_row);
-    for (int row = range_.first_row; row <= range_.last_row; ++row) {
-        hint = heights.insert_or_assign(hint, row, points);
-        ++hint;
-    }
+    sheet_->edit([&](SheetData& data) {
+        auto hint = data.row_heights.lower_bound(range_.first_row);
+        for (int row = range_.first_row; row <= range_.last_row; ++row) {
+            hint = data.row_heights.insert_or_assign(hint, row, points);
+            ++hint;
+        }
+    });
 }
 
 void Range::copy_picture() {
@@ -102,20 +111,24 @@ void Border::set_line_style(int line_style) {
         range_operation(range_, "Borders(%1).LineStyle").arg(index_);
     if (!is_line_style(line_style))
         throw EngineError(operation, QStringLiteral("unknown line style %1").arg(line_style));
-    change_border(sheet_->data(), range_, index_, [line_style](BorderLine& line) {
-        line.line_style = line_style;
-        if (!line.visible()) line.weight = xl_thin;
-    }, operation);
+    sheet_->edit([&](SheetData& data) {
+        change_border(data, range_, index_, [line_style](BorderLine& line) {
+            line.line_style = line_style;
+            if (!line.visible()) line.weight = xl_thin;
+        }, operation);
+    });
 }
 
 void Border::set_weight(int weight) {
     const QString operation = range_operation(range_, "Borders(%1).Weight").arg(index_);
     if (!is_border_weight(weight))
         throw EngineError(operation, QStringLiteral("unknown weight %1").arg(weight));
-    change_border(sheet_->data(), range_, index_, [weight](BorderLine& line) {
-        line.weight = weight;
-        if (!line.visible()) line.line_style = xl_continuous;   // a weight draws a line
-    }, operation);
+    sheet_->edit([&](SheetData& data) {
+        change_border(data, range_, index_, [weight](BorderLine& line) {
+            line.weight = weight;
+            if (!line.visible()) line.line_style = xl_continuous;   // a weight draws a line
+        }, operation);
+    });
 }
 
 }  // namespace spreadsheet

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -85,15 +86,37 @@ public:
     int picture_count() const;
     Picture picture(int index);            // zero-based; refused when out of range
 
-    SheetData& data();
     const SheetData& data() const;
     Workbook& workbook() { return *workbook_; }
+    // Tells this sheet from every other sheet of the process, for the life of the sheet.
+    std::uint64_t id() const { return id_; }
+    // Changes with every edit of the sheet's content or name, to a value no sheet had before.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     friend class Workbook;
+    friend class Range;
+    friend class Border;
+    friend class Picture;
     Worksheet(Workbook& workbook, SheetData data);
+    // Applies `change` to the sheet's data and lets the visible window follow. A change that
+    // throws part-way still counts as an edit, so the window never keeps a stale copy.
+    template <typename Change>
+    void edit(Change&& change) {
+        try {
+            change(data_);
+        } catch (...) {
+            revision_ = next_revision();
+            throw;
+        }
+        edited();
+    }
+    void edited();
+    static std::uint64_t next_revision();
     Workbook* workbook_;
     SheetData data_;
+    std::uint64_t id_;
+    std::uint64_t revision_;
 };
 
 class Workbook {
@@ -116,7 +139,7 @@ private:
     friend class Worksheet;
     explicit Workbook(Application& application);
     void sheet_removed(Worksheet& sheet);
-    void sheet_renamed();
+    void sheet_edited();
     void sheet_selected(Worksheet& sheet);
     int index_of(const Worksheet& sheet) const;
     void append_sheet(SheetData data);
@@ -150,7 +173,11 @@ private:
     friend class Workbook;
     explicit Application(Visibility visibility);
     void workbook_closed(Workbook& workbook);
-    void changed();                        // refreshes the visible window
+    // Lets the visible window follow a change: at once when it was last refreshed a refresh
+    // interval ago, else once the interval is over.
+    void changed();
+    void changed_at_once();                // a refresh now, whenever the last one was
+    void refresh_window();                 // shows the current state and paints it
     void require_running(const char* operation) const;
     struct Window;
     std::unique_ptr<Window> window_;

@@ -61,7 +61,7 @@ QString Workbook::save_as(const QString& path) {
     for (const auto& sheet : sheets_) view.sheets.push_back(&sheet->data());
     view.active_sheet = active_;
     path_ = save_xlsx(view, path);
-    application_->changed();
+    application_->changed_at_once();   // the window shows what the file holds, under its name
     return path_;
 }
 
@@ -103,7 +103,7 @@ void Workbook::sheet_removed(Worksheet& sheet) {
     application_->changed();
 }
 
-void Workbook::sheet_renamed() { application_->changed(); }
+void Workbook::sheet_edited() { application_->changed(); }
 
 void Workbook::sheet_selected(Worksheet& sheet) {
     active_ = index_of(sheet);

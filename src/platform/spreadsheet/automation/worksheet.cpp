@@ -8,9 +8,22 @@
 
 #include <QClipboard>
 
+#include <atomic>
+
 namespace spreadsheet {
 
-Worksheet::Worksheet(Workbook& workbook, SheetData data) : workbook_(&workbook), data_(std::move(data)) {}
+Worksheet::Worksheet(Workbook& workbook, SheetData data)
+    : workbook_(&workbook), data_(std::move(data)), id_(next_revision()), revision_(next_revision()) {}
+
+std::uint64_t Worksheet::next_revision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+void Worksheet::edited() {
+    revision_ = next_revision();
+    workbook_->sheet_edited();
+}
 
 QString Worksheet::name() const { return data_.name; }
 
@@ -24,8 +37,7 @@ void Worksheet::set_name(const QString& name) {
             throw EngineError(operation, QStringLiteral("the workbook already has a sheet named \"%1\"")
                                              .arg(other.name()));
     }
-    data_.name = name;
-    workbook_->sheet_renamed();
+    edit([&](SheetData& data) { data.name = name; });
 }
 
 Range Worksheet::range(const QString& a1) {
@@ -52,7 +64,7 @@ Picture Worksheet::paste() {
     const QImage image = clipboard_for(operation).image();
     if (image.isNull()) throw EngineError(operation, QStringLiteral("the clipboard holds no picture"));
     // Without a destination the picture lands at the active cell, which stays A1 here.
-    data_.pictures.push_back({image, CellAddress{}});
+    edit([&](SheetData& data) { data.pictures.push_back({image, CellAddress{}}); });
     return Picture(*this, picture_count() - 1);
 }
 
@@ -66,7 +78,6 @@ Picture Worksheet::picture(int index) {
     return Picture(*this, index);
 }
 
-SheetData& Worksheet::data() { return data_; }
 const SheetData& Worksheet::data() const { return data_; }
 
 Picture::Picture(Worksheet& sheet, int index) : sheet_(&sheet), index_(index) {}
@@ -79,8 +90,7 @@ void Picture::copy() {
 
 void Picture::remove() {
     sheet_->picture(index_);   // refuses a picture that is gone
-    auto& pictures = sheet_->data().pictures;
-    pictures.erase(pictures.begin() + index_);
+    sheet_->edit([&](SheetData& data) { data.pictures.erase(data.pictures.begin() + index_); });
 }
 
 }  // namespace spreadsheet

@@ -5,8 +5,6 @@
 
 #include <QHeaderView>
 
-#include <algorithm>
-
 namespace spreadsheet {
 
 SheetPage::SheetPage(QWidget* parent) : QTableView(parent), model_(new SheetTableModel(this)) {
@@ -18,9 +16,11 @@ SheetPage::SheetPage(QWidget* parent) : QTableView(parent), model_(new SheetTabl
     apply_sizes_and_merges();
 }
 
-void SheetPage::show_sheet(SheetData sheet) {
+void SheetPage::show_sheet(std::shared_ptr<const SheetData> sheet, std::uint64_t id, std::uint64_t revision) {
     model_->set_sheet(std::move(sheet));
     apply_sizes_and_merges();
+    id_ = id;
+    revision_ = revision;
 }
 
 const SheetData& SheetPage::sheet() const { return model_->sheet(); }
@@ -34,16 +34,6 @@ void SheetPage::apply_sizes_and_merges() {
     clearSpans();
     for (const auto& merge : sheet.merges)
         setSpan(merge.first_row, merge.first_column, merge.row_count(), merge.column_count());
-}
-
-bool same_content(const SheetData& a, const SheetData& b) {
-    const auto same_cell = [](const auto& x, const auto& y) {
-        return x.first == y.first && x.second.value == y.second.value &&
-               x.second.format == y.second.format;
-    };
-    return a.name == b.name && a.merges == b.merges && a.row_heights == b.row_heights &&
-           a.column_widths == b.column_widths &&
-           std::equal(a.cells.begin(), a.cells.end(), b.cells.begin(), b.cells.end(), same_cell);
 }
 
 }  // namespace spreadsheet

@@ -1,9 +1,13 @@
 #pragma once
-// The tab of one sheet: a read-only grid sized like the sheet's columns and rows.
+// The grid of the engine's window: one sheet at a time, read-only, sized like the sheet's columns
+// and rows.
 
 #include "model/sheet_data.h"
 
 #include <QTableView>
+
+#include <cstdint>
+#include <memory>
 
 namespace spreadsheet {
 
@@ -13,15 +17,17 @@ class SheetPage : public QTableView {
     Q_OBJECT
 public:
     explicit SheetPage(QWidget* parent = nullptr);
-    void show_sheet(SheetData sheet);
+    // Shows a copy of the sheet and remembers which sheet and revision it is.
+    void show_sheet(std::shared_ptr<const SheetData> sheet, std::uint64_t id, std::uint64_t revision);
     const SheetData& sheet() const;
+    std::uint64_t id() const { return id_; }
+    std::uint64_t revision() const { return revision_; }
 
 private:
     void apply_sizes_and_merges();
     SheetTableModel* model_;
+    std::uint64_t id_ = 0;         // none yet
+    std::uint64_t revision_ = 0;
 };
-
-// Whether two sheets show the same: name, cells, merges and sizes.
-bool same_content(const SheetData& a, const SheetData& b);
 
 }  // namespace spreadsheet

@@ -9,10 +9,10 @@
 
 namespace spreadsheet {
 
-void SheetTableModel::set_sheet(SheetData sheet) {
+void SheetTableModel::set_sheet(std::shared_ptr<const SheetData> sheet) {
     beginResetModel();
     sheet_ = std::move(sheet);
-    const auto used = sheet_.used_range();
+    const auto used = sheet_->used_range();
     rows_ = std::max(min_rows, used ? used->last_row + 1 : 0);
     columns_ = std::max(min_columns, used ? used->last_column + 1 : 0);
     endResetModel();
@@ -25,8 +25,8 @@ int SheetTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 const Cell* SheetTableModel::cell_at(const QModelIndex& index) const {
-    const auto it = sheet_.cells.find({index.row(), index.column()});
-    return it == sheet_.cells.end() ? nullptr : &it->second;
+    const auto it = sheet_->cells.find({index.row(), index.column()});
+    return it == sheet_->cells.end() ? nullptr : &it->second;
 }
 
 QVariant SheetTableModel::data(const QModelIndex& index, int role) const {

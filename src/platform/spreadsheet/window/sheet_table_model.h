@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 
+#include <memory>
+
 namespace spreadsheet {
 
 class SheetTableModel : public QAbstractTableModel {
@@ -17,8 +19,8 @@ public:
 
     explicit SheetTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-    void set_sheet(SheetData sheet);
-    const SheetData& sheet() const { return sheet_; }
+    void set_sheet(std::shared_ptr<const SheetData> sheet);
+    const SheetData& sheet() const { return *sheet_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,7 +30,7 @@ public:
 
 private:
     const Cell* cell_at(const QModelIndex& index) const;
-    SheetData sheet_;
+    std::shared_ptr<const SheetData> sheet_ = std::make_shared<const SheetData>();
     int rows_ = min_rows;
     int columns_ = min_columns;
 };

@@ -2,12 +2,17 @@
 #include "refusal.h"
 #include "sample_workbooks.h"
 #include "window/engine_window.h"
+#include "window/refresh_pacer.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
-#include <QTabWidget>
+#include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +26,26 @@ std::vector<EngineWindow*> engine_windows() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* window = qobject_cast<EngineWindow*>(widget)) windows.push_back(window);
     return windows;
+}
+
+// Returns to the event loop once the window's refresh interval is over, as the program does after
+// a build's handler, so that a refresh the interval held back takes place.
+void let_the_window_catch_up() {
+    QThread::msleep(static_cast<unsigned long>(window_refresh_interval.count()) + 20);
+    QCoreApplication::processEvents();
+}
+
+QStringList tab_names(const EngineWindow& window) {
+    const auto* tabs = window.findChild<QTabBar*>(QStringLiteral("sheet_tabs"));
+    QStringList names;
+    for (int index = 0; index < tabs->count(); ++index) names << tabs->tabText(index);
+    return names;
+}
+
+// The text the window's grid shows in the cell of the current sheet.
+QString grid_text(const EngineWindow& window, int row, int column) {
+    const QAbstractItemModel* model = window.findChild<QTableView*>(QStringLiteral("sheet_grid"))->model();
+    return model->data(model->index(row, column)).toString();
 }
 
 TEST(Application, AHiddenInstanceCreatesNoWidget) {
@@ -40,13 +65,12 @@ TEST(Application, AVisibleInstanceShowsItsWindowUntilItQuits) {
     EXPECT_TRUE(window->isVisible());
     Workbook& workbook = application->add_workbook();
     workbook.add_sheet().set_name(QStringLiteral("单词1"));
+    let_the_window_catch_up();
     EXPECT_EQ(window->windowTitle().contains(workbook.name()), true) << window->windowTitle().toStdString();
-    auto* tabs = window->findChild<QTabWidget*>();
-    ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(tabs->count(), 2);
-    EXPECT_EQ(tabs->tabText(0), QStringLiteral("单词1"));
+    EXPECT_EQ(tab_names(*window), (QStringList{"单词1", "Sheet1"}));
     workbook.sheet(QStringLiteral("sheet1")).remove();
-    EXPECT_EQ(tabs->count(), 1);
+    let_the_window_catch_up();
+    EXPECT_EQ(tab_names(*window), QStringList{"单词1"});
     application->quit();
     EXPECT_TRUE(engine_windows().empty());
     EXPECT_FALSE(application->visible());
@@ -62,17 +86,63 @@ public:
     }
 };
 
-TEST(Application, AVisibleInstancesWindowPaintsWhileTheBuildRuns) {
+// Adds a sheet in front, names it and fills its first column, as a build lays out a page.
+void lay_out_page(Workbook& workbook, int page) {
+    Worksheet& sheet = workbook.add_sheet();
+    sheet.set_name(QStringLiteral("单词%1").arg(page));
+    QStringList items;
+    for (int item = 1; item <= 20; ++item) items << QStringLiteral("page %1 item %2").arg(page).arg(item);
+    sheet.range(QStringLiteral("A3")).write_column(items);
+    sheet.range(QStringLiteral("A3:A22")).set_font_size(16.5);
+}
+
+TEST(Application, AVisibleInstancesWindowPaintsWhileTheBuildRunsAtABoundedRate) {
     auto application = Application::start(Application::Visibility::visible);
     ASSERT_EQ(engine_windows().size(), 1u);
-    PaintCounter counter;
-    engine_windows().front()->installEventFilter(&counter);
+    PaintCounter counter;   // on the cells the user watches
+    engine_windows().front()->findChild<QTableView*>(QStringLiteral("sheet_grid"))->viewport()->installEventFilter(&counter);
     Workbook& workbook = application->add_workbook();
-    const int after_add_workbook = counter.paints;
-    EXPECT_GT(after_add_workbook, 0);
-    // No return to the event loop in between, as inside a button's handler.
-    workbook.add_sheet().set_name(QStringLiteral("单词1"));
-    EXPECT_GT(counter.paints, after_add_workbook);
+    lay_out_page(workbook, 1);
+    Worksheet& sheet = workbook.active_sheet();
+    // No return to the event loop in between, as inside a button's handler, for several refresh
+    // intervals: the window paints during the build, but not after every one of its many edits.
+    QElapsedTimer build;
+    build.start();
+    int edits = 0;
+    while (build.elapsed() < 5 * window_refresh_interval.count()) {
+        sheet.range(QStringLiteral("B%1").arg(edits % 200 + 1)).set_value(QString::number(edits));
+        ++edits;
+    }
+    const double intervals = double(build.elapsed()) / double(window_refresh_interval.count());
+    const int paint_bound = 2 * (int(intervals) + 2);
+    ASSERT_GT(edits, paint_bound) << "too few edits to tell a bounded rate from a paint per edit";
+    EXPECT_GT(counter.paints, 1);
+    EXPECT_LE(counter.paints, paint_bound) << edits << " edits in " << intervals << " intervals";
+}
+
+TEST(Application, AVisibleInstancesWindowShowsEverySheetAndCellOnceTheBuildIsDone) {
+    auto application = Application::start(Application::Visibility::visible);
+    EngineWindow* window = engine_windows().front();
+    Workbook& workbook = application->add_workbook();
+    QStringList expected_tabs{QStringLiteral("Sheet1")};
+    for (int page = 1; page <= 60; ++page) {
+        lay_out_page(workbook, page);
+        expected_tabs.prepend(QStringLiteral("单词%1").arg(page));
+    }
+    // The last edits fell inside a refresh interval; the window shows them once it can.
+    workbook.sheet(QStringLiteral("单词1")).range(QStringLiteral("B1")).set_value(QStringLiteral("last edit"));
+    workbook.sheet(QStringLiteral("单词1")).select();
+    let_the_window_catch_up();
+    EXPECT_EQ(tab_names(*window), expected_tabs);
+    EXPECT_EQ(grid_text(*window, 0, 1), QStringLiteral("last edit"));
+    EXPECT_EQ(grid_text(*window, 21, 0), QStringLiteral("page 1 item 20"));
+
+    // A save shows at once what the file holds, under the file's name.
+    QTemporaryDir folder;
+    workbook.sheet(QStringLiteral("单词1")).range(QStringLiteral("B2")).set_value(QStringLiteral("saved"));
+    workbook.save_as(folder.filePath(QStringLiteral("book")));
+    EXPECT_EQ(grid_text(*window, 1, 1), QStringLiteral("saved"));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("book.xlsx"))) << window->windowTitle().toStdString();
 }
 
 TEST(Application, EveryStartIsANewInstance) {

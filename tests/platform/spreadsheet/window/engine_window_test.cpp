@@ -5,7 +5,7 @@
 #include <QAbstractItemModel>
 #include <QFont>
 #include <QHeaderView>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -13,26 +13,46 @@
 namespace spreadsheet {
 namespace {
 
-SheetData named_sheet(const QString& name, const QString& first_value = {}) {
-    SheetData sheet;
-    sheet.name = name;
-    if (!first_value.isEmpty()) sheet.cells[{0, 0}].value = first_value;
+// A sheet as a build's instance hands it to the window: an id of its own, and a new revision
+// whenever the test marks it changed.
+struct TrackedSheet {
+    std::uint64_t id = 0;
+    std::uint64_t revision = 0;
+    SheetData data;
+};
+
+std::uint64_t next_number() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+TrackedSheet named_sheet(const QString& name, const QString& first_value = {}) {
+    TrackedSheet sheet{next_number(), next_number(), {}};
+    sheet.data.name = name;
+    if (!first_value.isEmpty()) sheet.data.cells[{0, 0}].value = first_value;
     return sheet;
 }
 
-WorkbookData workbook_of(std::vector<SheetData> sheets, int active = 0) {
-    return WorkbookData{std::move(sheets), active};
-}
+void mark_changed(TrackedSheet& sheet) { sheet.revision = next_number(); }
 
 class EngineWindowTest : public ::testing::Test {
 protected:
-    QTabWidget* tabs() const { return window.findChild<QTabWidget*>(QStringLiteral("sheet_tabs")); }
+    void show(const QString& title, const std::vector<TrackedSheet>& sheets, int active = 0) {
+        std::vector<ShownSheet> shown;
+        for (const TrackedSheet& sheet : sheets) shown.push_back({sheet.id, sheet.revision, &sheet.data});
+        window.show_workbook(title, shown, active);
+    }
+    QTabBar* tabs() const { return window.findChild<QTabBar*>(QStringLiteral("sheet_tabs")); }
     QStringList tab_names() const {
         QStringList names;
         for (int index = 0; index < tabs()->count(); ++index) names << tabs()->tabText(index);
         return names;
     }
-    QTableView* grid(int index) const { return qobject_cast<QTableView*>(tabs()->widget(index)); }
+    // The grid with the tab clicked, as a user looks at a sheet.
+    QTableView* grid(int index) const {
+        tabs()->setCurrentIndex(index);
+        return window.findChild<QTableView*>(QStringLiteral("sheet_grid"));
+    }
     QVariant shown(int tab, int row, int column, int role = Qt::DisplayRole) const {
         const QAbstractItemModel* model = grid(tab)->model();
         return model->data(model->index(row, column), role);
@@ -42,49 +62,76 @@ protected:
 };
 
 TEST_F(EngineWindowTest, ShowsTheWorkbooksNameAndItsSheetsInTabOrder) {
-    window.show_workbook(QStringLiteral("工作簿1"),
-                         workbook_of({named_sheet(QStringLiteral("单词2")), named_sheet(QStringLiteral("单词1")),
-                                      named_sheet(QStringLiteral("Sheet1"))},
-                                     1));
+    show(QStringLiteral("工作簿1"),
+         {named_sheet(QStringLiteral("单词2"), QStringLiteral("two")), named_sheet(QStringLiteral("单词1"), QStringLiteral("one")),
+          named_sheet(QStringLiteral("Sheet1"))},
+         1);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("工作簿1"));
     EXPECT_EQ(tab_names(), (QStringList{"单词2", "单词1", "Sheet1"}));
     EXPECT_EQ(tabs()->currentIndex(), 1);
+    // The grid shows the active sheet before any tab is clicked.
+    const QAbstractItemModel* model = window.findChild<QTableView*>(QStringLiteral("sheet_grid"))->model();
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), QStringLiteral("one"));
+    EXPECT_EQ(shown(0, 0, 0).toString(), QStringLiteral("two"));
 }
 
 TEST_F(EngineWindowTest, FollowsTheWorkbookWhileABuildAddsRenamesAndDeletesSheets) {
-    std::vector<SheetData> sheets{named_sheet(QStringLiteral("Sheet1"))};
-    window.show_workbook(QStringLiteral("工作簿1"), workbook_of(sheets));
-    QWidget* initial_page = tabs()->widget(0);
+    std::vector<TrackedSheet> sheets{named_sheet(QStringLiteral("Sheet1"))};
+    show(QStringLiteral("工作簿1"), sheets);
 
     sheets.insert(sheets.begin(), named_sheet(QStringLiteral("Sheet2")));   // added in front
-    window.show_workbook(QStringLiteral("工作簿1"), workbook_of(sheets));
+    show(QStringLiteral("工作簿1"), sheets);
     EXPECT_EQ(tab_names(), (QStringList{"Sheet2", "Sheet1"}));
-    EXPECT_EQ(tabs()->widget(1), initial_page);   // an unchanged sheet keeps its page
+    EXPECT_EQ(tabs()->currentIndex(), 0);
 
-    sheets[0].name = QStringLiteral("单词1");
-    sheets[0].cells[{2, 0}].value = QStringLiteral("apple");
-    window.show_workbook(QStringLiteral("工作簿1"), workbook_of(sheets));
+    sheets[0].data.name = QStringLiteral("单词1");
+    sheets[0].data.cells[{2, 0}].value = QStringLiteral("apple");
+    mark_changed(sheets[0]);
+    show(QStringLiteral("工作簿1"), sheets);
     EXPECT_EQ(tab_names(), (QStringList{"单词1", "Sheet1"}));
     EXPECT_EQ(shown(0, 2, 0).toString(), QStringLiteral("apple"));
 
-    sheets.erase(sheets.begin() + 1);   // the initial sheet deleted
-    window.show_workbook(QStringLiteral("工作簿1"), workbook_of(sheets));
+    std::swap(sheets[0], sheets[1]);   // moved
+    show(QStringLiteral("工作簿1"), sheets, 1);
+    EXPECT_EQ(tab_names(), (QStringList{"Sheet1", "单词1"}));
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    EXPECT_EQ(shown(1, 2, 0).toString(), QStringLiteral("apple"));
+
+    sheets.erase(sheets.begin());   // the initial sheet deleted
+    show(QStringLiteral("工作簿1"), sheets);
     EXPECT_EQ(tab_names(), QStringList{"单词1"});
     EXPECT_EQ(tabs()->currentIndex(), 0);
 }
 
 TEST_F(EngineWindowTest, RefreshesTheGridOfASheetWhoseCellsChanged) {
-    std::vector<SheetData> sheets{named_sheet(QStringLiteral("单词1"), QStringLiteral("before"))};
-    window.show_workbook(QStringLiteral("a.xlsx"), workbook_of(sheets));
-    sheets[0].cells[{0, 0}].value = QStringLiteral("after");
-    sheets[0].cells[{3, 1}].value = QStringLiteral("new");
-    window.show_workbook(QStringLiteral("a.xlsx"), workbook_of(sheets));
+    std::vector<TrackedSheet> sheets{named_sheet(QStringLiteral("单词1"), QStringLiteral("before")),
+                                     named_sheet(QStringLiteral("单词2"), QStringLiteral("other"))};
+    show(QStringLiteral("a.xlsx"), sheets);
+    sheets[0].data.cells[{0, 0}].value = QStringLiteral("after");
+    sheets[0].data.cells[{3, 1}].value = QStringLiteral("new");
+    mark_changed(sheets[0]);
+    show(QStringLiteral("a.xlsx"), sheets);
     EXPECT_EQ(shown(0, 0, 0).toString(), QStringLiteral("after"));
     EXPECT_EQ(shown(0, 3, 1).toString(), QStringLiteral("new"));
+    EXPECT_EQ(shown(1, 0, 0).toString(), QStringLiteral("other"));
+}
+
+TEST_F(EngineWindowTest, KeepsItsCopyOfASheetWhoseRevisionIsUnchanged) {
+    // The window copies only the sheets that changed since the last refresh: a sheet handed over
+    // again under its old revision is taken as the same, whatever its data holds meanwhile.
+    std::vector<TrackedSheet> sheets{named_sheet(QStringLiteral("单词1"), QStringLiteral("shown")),
+                                     named_sheet(QStringLiteral("单词2"), QStringLiteral("shown"))};
+    show(QStringLiteral("a.xlsx"), sheets);
+    for (TrackedSheet& sheet : sheets) sheet.data.cells[{0, 0}].value = QStringLiteral("not yet shown");
+    mark_changed(sheets[1]);
+    show(QStringLiteral("a.xlsx"), sheets);
+    EXPECT_EQ(shown(0, 0, 0).toString(), QStringLiteral("shown"));
+    EXPECT_EQ(shown(1, 0, 0).toString(), QStringLiteral("not yet shown"));
 }
 
 TEST_F(EngineWindowTest, ShowsCellsWithTheSheetsSizesMergesAndFormats) {
-    SheetData sheet = named_sheet(QStringLiteral("连词成句1"));
+    TrackedSheet tracked = named_sheet(QStringLiteral("连词成句1"));
+    SheetData& sheet = tracked.data;
     sheet.column_widths = {{0, 43}, {1, 43}};
     sheet.row_heights = {{0, 24.8}, {2, 70}};
     Cell& title = sheet.cells[{0, 0}];
@@ -93,7 +140,7 @@ TEST_F(EngineWindowTest, ShowsCellsWithTheSheetsSizesMergesAndFormats) {
     title.format.horizontal_alignment = xl_center;
     sheet.cells[{2, 0}].value = QStringLiteral("is\nwhat\nthis");
     sheet.merges = {{0, 0, 0, 1}, {2, 0, 2, 1}};
-    window.show_workbook(QStringLiteral("book"), workbook_of({sheet}));
+    show(QStringLiteral("book"), {tracked});
 
     QTableView* view = grid(0);
     EXPECT_EQ(view->columnWidth(0), column_pixels(43));
@@ -115,9 +162,10 @@ TEST_F(EngineWindowTest, ShowsCellsWithTheSheetsSizesMergesAndFormats) {
 }
 
 TEST_F(EngineWindowTest, LabelsTheGridLikeASpreadsheetAndKeepsItReadOnly) {
-    SheetData sheet = named_sheet(QStringLiteral("Sheet1"), QStringLiteral("x"));
+    TrackedSheet tracked = named_sheet(QStringLiteral("Sheet1"), QStringLiteral("x"));
+    SheetData& sheet = tracked.data;
     sheet.cells[{40, 27}].value = QStringLiteral("far");
-    window.show_workbook(QStringLiteral("book"), workbook_of({sheet}));
+    show(QStringLiteral("book"), {tracked});
     const QAbstractItemModel* model = grid(0)->model();
     EXPECT_EQ(model->rowCount(), 41);
     EXPECT_EQ(model->columnCount(), 28);
@@ -129,7 +177,7 @@ TEST_F(EngineWindowTest, LabelsTheGridLikeASpreadsheetAndKeepsItReadOnly) {
 }
 
 TEST_F(EngineWindowTest, ShowsAnEmptySheetAsAnEmptyGrid) {
-    window.show_workbook(QStringLiteral("book"), workbook_of({named_sheet(QStringLiteral("Sheet1"))}));
+    show(QStringLiteral("book"), {named_sheet(QStringLiteral("Sheet1"))});
     const QAbstractItemModel* model = grid(0)->model();
     EXPECT_GE(model->rowCount(), 1);
     EXPECT_GE(model->columnCount(), 1);
@@ -137,18 +185,19 @@ TEST_F(EngineWindowTest, ShowsAnEmptySheetAsAnEmptyGrid) {
 }
 
 TEST_F(EngineWindowTest, ShowsNoTabsWithoutAWorkbook) {
-    window.show_workbook(QStringLiteral("book"), workbook_of({named_sheet(QStringLiteral("Sheet1"))}));
+    show(QStringLiteral("book"), {named_sheet(QStringLiteral("Sheet1"))});
     window.show_empty();
     EXPECT_EQ(tabs()->count(), 0);
+    EXPECT_TRUE(window.findChild<QTableView*>(QStringLiteral("sheet_grid"))->isHidden());
     EXPECT_NE(window.windowTitle(), QStringLiteral("book"));
     EXPECT_FALSE(window.windowTitle().isEmpty());
-    window.show_workbook(QStringLiteral("next"), workbook_of({named_sheet(QStringLiteral("Sheet1"))}));
+    show(QStringLiteral("next"), {named_sheet(QStringLiteral("Sheet1"))});
     EXPECT_EQ(tab_names(), QStringList{"Sheet1"});
 }
 
 TEST_F(EngineWindowTest, ShowsWhenItsOwnerShowsIt) {
     window.show();
-    window.show_workbook(QStringLiteral("book"), workbook_of({named_sheet(QStringLiteral("Sheet1"))}));
+    show(QStringLiteral("book"), {named_sheet(QStringLiteral("Sheet1"))});
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(tabs()->isVisible());
     EXPECT_TRUE(grid(0)->isVisible());
