@@ -15,6 +15,9 @@ TEST(WindowPicture, GrabsTheStartedWindowIntoAPicture) {
     auto shell = start_shell(test, {QStringList{QStringLiteral("Classroom")}, QStringLiteral("Classroom")});
     shell::MainWindow& window = shell->main_window();
     window.show();
+    // The status box as a print leaves it, with a third line of Chinese under the two.
+    window.replace_status(QStringLiteral("已生成文件 /home/老师/英语题/译林版_四年级（上册）_Unit 3_24词 (保存在主文件夹的英语题文件夹内)\n"
+                                         "文件打印中...（每一张题目都不一样）\n第三行：状态框能完整显示三行中文"));
     const QString file = QDir(QStringLiteral(PICTURE_FOLDER)).filePath(QStringLiteral("main_window.png"));
     const QPixmap picture = window.grab();
     ASSERT_TRUE(picture.save(file));

@@ -72,15 +72,13 @@ Border Range::borders(int index) {
 }
 
 void Range::set_column_width(const QString& width) {
-    const double characters = parse_size_text(width, max_column_width, QStringLiteral("characters"),
-                                              range_operation(range_, "ColumnWidth"));
+    const double characters = parse_column_width(width, range_operation(range_, "ColumnWidth"));
     for (int column = range_.first_column; column <= range_.last_column; ++column)
         sheet_->data().column_widths[column] = characters;
 }
 
 void Range::set_row_height(const QString& height) {
-    const double points = parse_size_text(height, max_row_height, QStringLiteral("points"),
-                                          range_operation(range_, "RowHeight"));
+    const double points = parse_row_height(height, range_operation(range_, "RowHeight"));
     auto& heights = sheet_->data().row_heights;
     auto hint = heights.lower_bound(range_.first_row);
     for (int row = range_.first_row; row <= range_.last_row; ++row) {
