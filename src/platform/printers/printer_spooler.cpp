@@ -27,18 +27,17 @@ std::optional<QString> default_printer() {
 }
 
 // The user's default, as `lpoptions -d` sets it: the spooler's own default stays untouched, so no
-// administrator's rights are needed. Succeeds when the spooler then names it the default.
-bool set_default_printer(const QString& name) {
-    {
-        SpoolerDestinations destinations;
-        const QByteArray encoded = name.toUtf8();
-        cups_dest_t* chosen = name.isEmpty() ? nullptr : destinations.printer(encoded.constData());
-        if (!chosen) return false;
-        for (cups_dest_t& destination : destinations.all()) destination.is_default = 0;
-        chosen->is_default = 1;
-        if (!destinations.save()) return false;
-    }
-    return default_printer() == name;
+// administrator's rights are needed.
+bool choose_default_printer(const QString& name) {
+    SpoolerDestinations destinations;
+    const QByteArray encoded = name.toUtf8();
+    cups_dest_t* chosen = name.isEmpty() ? nullptr : destinations.printer(encoded.constData());
+    if (!chosen) return false;
+    for (cups_dest_t& destination : destinations.all()) destination.is_default = 0;
+    chosen->is_default = 1;
+    return destinations.save();
 }
+
+bool set_default_printer(const QString& name) { return choose_default_printer(name) && default_printer() == name; }
 
 }  // namespace platform

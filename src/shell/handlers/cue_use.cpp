@@ -9,4 +9,8 @@ void play_cue(platform::CuePlayer* cues, const QString& file, platform::CueRule 
     if (cues) cues->play(file, rule, options.var_jingyin == 1);
 }
 
+void CueAccess::play(const char* file, platform::CueRule rule) const {
+    if (options) play_cue(cues, QString::fromLatin1(file), rule, *options);
+}
+
 }  // namespace shell

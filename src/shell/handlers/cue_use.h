@@ -17,4 +17,11 @@ namespace shell {
 void play_cue(platform::CuePlayer* cues, const QString& file, platform::CueRule rule,
               const worksheet::GenerationOptions& options);
 
+// The cue player with the options whose 静音 it obeys, for the secondary windows.
+struct CueAccess {
+    platform::CuePlayer* cues = nullptr;                      // null: no sound
+    const worksheet::GenerationOptions* options = nullptr;    // 静音 as it is at each cue
+    void play(const char* file, platform::CueRule rule) const;
+};
+
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "cue_use.h"
+#include "toolbar_actions.h"
 
 #include "edition_switch.h"
 
@@ -18,6 +19,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
 namespace shell {
@@ -50,6 +52,9 @@ MainWindow::MainWindow(MainWindowSetup setup)
     setFont(window_font());
     resize(main_window_size);
 
+    toolbar_ = std::make_unique<ToolbarActions>(ToolbarContext{
+        state_, cues_, folders_, this, &printers_list_, printers_, [this](const QString& text) { replace_status(text); },
+        [this]() -> PreviewPane& { return *t2_; }, [this](const QString& name) { show_default_printer(name); }});
     build_toolbar();
     build_text_boxes();
     t1_->setPlainText(setup.status_text);
@@ -75,6 +80,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::apply_saved_settings(const settings::StartupSettings& saved) {
+    // The stored state is shown without running the controls' handlers.
+    const QSignalBlocker quiet_mute(jingyin_);
+    const QSignalBlocker quiet_preview(print_preview_);
     if (saved.jingyin) {
         jingyin_->setChecked(true);
         state_.options.var_jingyin = 1;
@@ -93,12 +101,17 @@ void MainWindow::apply_saved_settings(const settings::StartupSettings& saved) {
 }
 
 void MainWindow::set_edition(const QString& edition) {
-    edition_buttons_.value(edition)->setChecked(true);
+    QRadioButton* button = edition_buttons_.value(edition);
+    const QSignalBlocker quiet(button);
+    button->setChecked(true);
     state_.options.var_jiaocai_banben = edition;
 }
 
 void MainWindow::select_mode_control(const QString& mode) {
-    if (QRadioButton* button = mode_buttons_.value(mode)) button->setChecked(true);
+    if (QRadioButton* button = mode_buttons_.value(mode)) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(true);
+    }
 }
 
 void MainWindow::run_unit(const worksheet::UnitTableRow& row) {
@@ -147,6 +160,11 @@ void MainWindow::show_preview_picture(const QImage& picture) { t2_->show_picture
 void MainWindow::set_count_label(const QString& text) {
     l5_->setText(text);
     l5_->adjustSize();
+}
+
+void MainWindow::show_default_printer(const QString& name) {
+    printer_label_->setText(name);
+    printer_label_->adjustSize();
 }
 
 }  // namespace shell

@@ -41,6 +41,9 @@ struct SuperContext;
 
 namespace shell {
 
+class ToolbarActions;
+struct PictureControl;
+
 inline const QString main_window_title = QStringLiteral("Tavrin英语出题器");
 inline constexpr QSize main_window_size{1280, 655};
 
@@ -90,6 +93,9 @@ public:
     void append_status(const QString& text) override;
     void show_preview_picture(const QImage& picture) override;
     void set_count_label(const QString& text) override;
+    // The printer label, after the printer dialog changed the default printer.
+    void show_default_printer(const QString& name);
+    ToolbarActions& toolbar() { return *toolbar_; }
 
 protected:
     // Closing the main window ends the event loop, whatever other windows are open.
@@ -105,6 +111,7 @@ private:
     void build_edition_buttons();
     void build_setting_check_buttons();
 
+    void make_picture_control(const PictureControl& control);
     QCheckBox* make_check_button(const QString& name, const QString& caption, int x, int y, int& variable,
                                  void (OptionHandlers::*handler)());
     QRadioButton* make_radio_button(QButtonGroup& group, const QString& name, const QString& caption, int x, int y);
@@ -122,11 +129,13 @@ private:
     std::unique_ptr<OptionHandlers> handlers_;
     std::unique_ptr<GradePanels> grade_panels_;
     std::unique_ptr<editions::EditionSwitch> edition_switch_;
+    std::unique_ptr<ToolbarActions> toolbar_;
     QStringList printers_list_;
 
     QTextEdit* t1_ = nullptr;
     PreviewPane* t2_ = nullptr;
     QLabel* l5_ = nullptr;
+    QLabel* printer_label_ = nullptr;
     QHash<QString, QRadioButton*> mode_buttons_;
     QHash<QString, QRadioButton*> edition_buttons_;
     QCheckBox* jingyin_ = nullptr;

@@ -17,6 +17,8 @@ inline const QString no_default_printer = QStringLiteral("windows系统还未设
 struct PrinterQuery {
     std::function<std::optional<QStringList>()> installed_printers;
     std::function<std::optional<QString>()> default_printer;
+    // Asks the spooler to make the named printer the default; false when it refuses.
+    std::function<bool(const QString& name)> choose_default_printer;
 };
 
 // The placeholder, then every installed printer in the spooler's order; empty, without even the

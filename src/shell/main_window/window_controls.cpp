@@ -5,6 +5,9 @@
 #include "character_size.h"
 #include "control_look.h"
 #include "picture_button.h"
+#include "status_box.h"
+#include "user_choice.h"
+#include "toolbar_actions.h"
 
 #include "edition_switch.h"
 
@@ -18,6 +21,16 @@
 #include <QTextEdit>
 
 namespace shell {
+
+// A picture button of the window, with the name a screen reader says and its command.
+struct PictureControl {
+    const char* name;
+    const char* picture;
+    const char* accessible_name;
+    int x;
+    int y;
+    void (ToolbarActions::*command)();
+};
 
 namespace {
 
@@ -62,14 +75,36 @@ constexpr Placed modes[] = {{"rdb_chinese", "中文", 9, 156},       {"rdb_engli
                             {"rdb_tiankong_B", "填空B", 230, 156},   {"rdb_tiankong_AB", "填空AB", 286, 156},
                             {"rdb_liancichengju", "连词成句", 350, 156}};
 
+constexpr PictureControl b_yanshi{"b_yanshi", "yanshi.png", "观看演示视频", 0, 0, &ToolbarActions::yanshi};
+constexpr PictureControl b_taobao{"b_taobao", "taobao.png", "打开网店", 130, 0, &ToolbarActions::taobao};
+constexpr PictureControl b_weibo{"b_weibo", "weibo.png", "打开微博主页", 165, 0, &ToolbarActions::weibo};
+constexpr PictureControl b_dayingji_set{"b_dayingji_set", "dayingji_set.png", "设置默认打印机", 200, 0,
+                                        &ToolbarActions::dayingji_set};
+constexpr PictureControl b_column_width_row_height_set{"b_column_width_row_height_set", "column_width_row_height_set.png",
+                                                       "修改列宽和行高", 235, 0, &ToolbarActions::column_width_row_height_set};
+constexpr PictureControl b_open_yingyuti_file{"b_open_yingyuti_file", "open_yingyuti_file_button.png", "打开英语题文件夹",
+                                              271, 0, &ToolbarActions::open_yingyuti_file};
+constexpr PictureControl b_shuxue_guanggao{"b_shuxue_guanggao", "shuxue_guanggao_button.png", "介绍Tavrin口算出题器",
+                                           307, 0, &ToolbarActions::shuxue_guanggao};
+constexpr PictureControl b_resource{"b_resource", "resource.png", "显示教学资源", 35, 0, &ToolbarActions::resource};
+constexpr PictureControl b_daili{"b_daili", "daili_button.png", "代理加盟", 585, 130, &ToolbarActions::daili};
+
 constexpr Placed editions[] = {{"rdb_yilin", "译林版", 9, 133}, {"rdb_renjiao", "人教版（PEP）", 74, 133}};
 
 }  // namespace
+
+void MainWindow::make_picture_control(const PictureControl& control) {
+    QPushButton* button = make_picture_button(*this, data_file(QString::fromLatin1(control.picture)));
+    button->setAccessibleName(QString::fromUtf8(control.accessible_name));
+    place(*button, QString::fromLatin1(control.name), control.x, control.y);
+    connect(button, &QPushButton::clicked, this, [this, command = control.command] { (toolbar_.get()->*command)(); });
+}
 
 QRadioButton* MainWindow::make_radio_button(QButtonGroup& group, const QString& name, const QString& caption, int x, int y) {
     auto* button = new QRadioButton(caption, this);
     group.addButton(button);
     use_hand_pointer(*button);
+    fit_choice_button(*button);
     place(*button, name, x, y);
     return button;
 }
@@ -79,8 +114,9 @@ QCheckBox* MainWindow::make_check_button(const QString& name, const QString& cap
     auto* box = new QCheckBox(caption, this);
     box->setChecked(variable == 1);
     use_hand_pointer(*box);
+    fit_choice_button(*box);
     place(*box, name, x, y);
-    connect(box, &QCheckBox::clicked, this, [this, &variable, handler](bool ticked) {
+    on_tick_change(*box, [this, &variable, handler](bool ticked) {
         variable = ticked ? 1 : 0;
         (handlers_.get()->*handler)();
     });
@@ -88,47 +124,50 @@ QCheckBox* MainWindow::make_check_button(const QString& name, const QString& cap
 }
 
 void MainWindow::build_toolbar() {
-    const auto picture_button = [this](const char* name, const char* picture, int x, int y) {
-        place(*make_picture_button(*this, data_file(QString::fromLatin1(picture))), QString::fromLatin1(name), x, y);
-    };
-    picture_button("b_yanshi", "yanshi.png", 0, 0);
-    picture_button("b_taobao", "taobao.png", 130, 0);
-    picture_button("b_weibo", "weibo.png", 165, 0);
+    make_picture_control(b_yanshi);
+    make_picture_control(b_taobao);
+    make_picture_control(b_weibo);
 
     auto* font_sizes = new QComboBox(this);
     font_sizes->setEditable(true);
     font_sizes->addItems({QStringLiteral("字号：标准"), QStringLiteral("字号：中号"), QStringLiteral("字号：大号")});
     size_drop_down(*font_sizes, 9);
     place(*font_sizes, QStringLiteral("zihao_xialakuang"), 495, 131);
+    font_sizes->setInsertPolicy(QComboBox::NoInsert);   // a typed text is read, never added to the list
     connect(font_sizes, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { state_.options.zihao_xialakuang = text; });
+    connect(font_sizes, &QComboBox::activated, this,
+            [this, font_sizes] { toolbar_->zihao_xialakuang_tixing(font_sizes->currentText()); });
 
     make_label(*this, QStringLiteral("l_dangqian_dayingji"), QStringLiteral("当前打印机："), 0, 30);
     printers_list_ = read_printers_list(printers_);
-    make_label(*this, QStringLiteral("l_dangqian_default_printer"), read_printer_label(printers_), 73, 30);
+    printer_label_ = make_label(*this, QStringLiteral("l_dangqian_default_printer"), read_printer_label(printers_), 73, 30);
 
-    picture_button("b_dayingji_set", "dayingji_set.png", 200, 0);
-    picture_button("b_column_width_row_height_set", "column_width_row_height_set.png", 235, 0);
-    picture_button("b_open_yingyuti_file", "open_yingyuti_file_button.png", 271, 0);
-    picture_button("b_shuxue_guanggao", "shuxue_guanggao_button.png", 307, 0);
-    picture_button("b_resource", "resource.png", 35, 0);
+    make_picture_control(b_dayingji_set);
+    make_picture_control(b_column_width_row_height_set);
+    make_picture_control(b_open_yingyuti_file);
+    make_picture_control(b_shuxue_guanggao);
+    make_picture_control(b_resource);
 
     QPushButton* banner = make_text_button(*this, QStringLiteral("电脑必须安装wps或office <点击下载>"));
     banner->setStyleSheet(QStringLiteral("QPushButton { background-color: red; color: white; border: none; padding: 2px 4px; }"));
     place(*banner, QStringLiteral("b_biaoqian"), 550, 0);
+    connect(banner, &QPushButton::clicked, this, [this] { toolbar_->show_download(); });
 }
 
 void MainWindow::build_text_boxes() {
-    t1_ = new QTextEdit(this);
-    t1_->setAcceptRichText(false);
-    t1_->setFont(text_box_font());
-    size_text_box(*t1_, 90, 3);
+    auto* status = new StatusBox(this);
+    status->set_font_and_size(text_box_font(), 90, 3);
+    t1_ = status;
     place(*t1_, QStringLiteral("t1"), 12, 85);
 
     t2_ = new PreviewPane(this);
     t2_->setFont(text_box_font());
+    t2_->document()->setDocumentMargin(3);
     size_text_box(*t2_, 85, 43);
+    // Forty-three lines reach far below the window: the pane ends at its bottom edge and scrolls.
     place(*t2_, QStringLiteral("t2"), 663, 84);
+    t2_->setFixedHeight(std::min(t2_->height(), main_window_size.height() - t2_->y()));
 }
 
 void MainWindow::build_sheet_count_buttons() {
@@ -139,7 +178,7 @@ void MainWindow::build_sheet_count_buttons() {
         QRadioButton* button = make_radio_button(*group, QString::fromLatin1(control.name),
                                                  QString::fromUtf8(control.caption), control.x, control.y);
         button->setChecked(value == state_.options.var);
-        connect(button, &QRadioButton::clicked, this, [this, value] {
+        on_radio_choice(*button, [this, value] {
             state_.options.var = value;
             handlers_->pages_select_voice();
         });
@@ -153,7 +192,7 @@ void MainWindow::build_mode_buttons() {
         QRadioButton* button = make_radio_button(*group, QString::fromLatin1(control.name), mode, control.x, control.y);
         button->setChecked(mode == state_.options.var_english);
         mode_buttons_.insert(mode, button);
-        connect(button, &QRadioButton::clicked, this, [this, mode] {
+        on_radio_choice(*button, [this, mode] {
             state_.options.var_english = mode;
             handlers_->moshiqiehuan_suanfa();
         });
@@ -207,7 +246,8 @@ void MainWindow::build_edition_buttons() {
         void (editions::EditionSwitch::*command)() = edition == bank::edition_text(bank::Edition::yilin)
                                                          ? &editions::EditionSwitch::yilin_banben_xuanze
                                                          : &editions::EditionSwitch::renjiao_banben_xuanze;
-        connect(button, &QRadioButton::clicked, this, [this, edition, command] {
+        // Runs on every choice by the user, also of the edition already chosen, which lays its grids anew.
+        on_radio_choice(*button, [this, edition, command] {
             state_.options.var_jiaocai_banben = edition;
             (edition_switch_.get()->*command)();
         });
@@ -232,12 +272,12 @@ void MainWindow::add_last_buttons() {
     connect(print, &QPushButton::clicked, this, [this] { print_last_workbook(); });
 
     QPushButton* undo = make_text_button(*this, QStringLiteral("撤 销"));
-    undo->setStyleSheet(QStringLiteral("QPushButton { background-color: orange; color: black; border: 1px solid gray; padding: 2px 6px; }"));
+    undo->setStyleSheet(QStringLiteral("QPushButton { background-color: orange; color: black; border: 1px solid gray; padding: 2px 5px; }"));
     place(*undo, QStringLiteral("b_chaojichuti_chexiao"), 1092, 54);
     connect(undo, &QPushButton::clicked, this, [this] { chaojichuti_chexiao(); });
 
     QPushButton* clear = make_text_button(*this, QStringLiteral("清 空"));
-    clear->setStyleSheet(QStringLiteral("QPushButton { background-color: orange; color: red; border: 1px solid gray; padding: 2px 6px; }"));
+    clear->setStyleSheet(QStringLiteral("QPushButton { background-color: orange; color: red; border: 1px solid gray; padding: 2px 5px; }"));
     place(*clear, QStringLiteral("b_chaojichuti_qingkong"), 1052, 54);
     connect(clear, &QPushButton::clicked, this, [this] { chaojichuti_qingkong(); });
 
@@ -247,7 +287,7 @@ void MainWindow::add_last_buttons() {
     place(*super_build, QStringLiteral("b_super_chuti"), 1132, 35);
     connect(super_build, &QPushButton::clicked, this, [this] { super_chuti_start(); });
 
-    place(*make_picture_button(*this, data_file(QStringLiteral("daili_button.png"))), QStringLiteral("b_daili"), 585, 130);
+    make_picture_control(b_daili);
 
 }
 

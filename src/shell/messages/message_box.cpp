@@ -11,6 +11,11 @@ MessageHook& installed_hook() {
     return hook;
 }
 
+QuestionHook& installed_question_hook() {
+    static QuestionHook hook;
+    return hook;
+}
+
 QMessageBox::Icon icon_of(MessageKind kind) {
     switch (kind) {
     case MessageKind::information: return QMessageBox::Information;
@@ -38,6 +43,17 @@ void show_information(QWidget* parent, const QString& text) {
 MessageHook replace_message_hook(MessageHook hook) {
     MessageHook previous = std::move(installed_hook());
     installed_hook() = std::move(hook);
+    return previous;
+}
+
+bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) {
+    if (installed_question_hook()) return installed_question_hook()(Message{MessageKind::information, title, text});
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QuestionHook replace_question_hook(QuestionHook hook) {
+    QuestionHook previous = std::move(installed_question_hook());
+    installed_question_hook() = std::move(hook);
     return previous;
 }
 

@@ -30,4 +30,10 @@ using MessageHook = std::function<void(const Message&)>;
 // hook it replaced.
 MessageHook replace_message_hook(MessageHook hook);
 
+// A yes/no question box: true when the user answers yes. A replaced hook answers instead.
+bool ask_yes_no(QWidget* parent, const QString& title, const QString& text);
+
+using QuestionHook = std::function<bool(const Message&)>;
+QuestionHook replace_question_hook(QuestionHook hook);
+
 }  // namespace shell

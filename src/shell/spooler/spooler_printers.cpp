@@ -5,7 +5,9 @@
 
 namespace shell {
 
-PrinterQuery spooler_printer_query() { return PrinterQuery{platform::installed_printers, platform::default_printer}; }
+PrinterQuery spooler_printer_query() {
+    return PrinterQuery{platform::installed_printers, platform::default_printer, platform::choose_default_printer};
+}
 
 StartupInputs program_inputs(ShellFolders folders) {
     return StartupInputs{std::move(folders), bank::builtin_bank_folder(), spooler_printer_query()};

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -36,7 +37,8 @@ void size_button(QAbstractButton& button, int characters, int lines) {
 
 void size_button_lines(QAbstractButton& button, int lines) {
     const int margin = button_margin(button);
-    button.setFixedSize(button.sizeHint().width(), line_height(button.font(), lines) + 2 * margin);
+    const int caption = QFontMetrics(button.font()).horizontalAdvance(button.text());
+    button.setFixedSize(caption + 2 * margin, line_height(button.font(), lines) + 2 * margin);
 }
 
 void size_text_box(QTextEdit& box, int characters, int lines) {
@@ -48,18 +50,36 @@ void size_text_box(QTextEdit& box, int characters, int lines) {
 }
 
 void size_entry(QLineEdit& entry, int characters) {
-    // The frame on both sides, the entry's own inner spacing of 2 pixels a side and its text margins.
+    // The frame on both sides, the entry's own inner spacing (2 pixels a side, 1 above and below)
+    // and its text margins.
     const int frame = entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &entry);
     const QMargins margins = entry.textMargins();
-    entry.setFixedWidth(character_width(entry.font(), characters) + 2 * frame + 4 + margins.left() + margins.right());
+    entry.setFixedSize(character_width(entry.font(), characters) + 2 * frame + 4 + margins.left() + margins.right(),
+                       QFontMetrics(entry.font()).height() + 2 * frame + 2 + margins.top() + margins.bottom());
 }
 
 void size_drop_down(QComboBox& list, int characters) {
     QStyleOptionComboBox option;
     option.initFrom(&list);
     option.editable = list.isEditable();
-    const QSize text(character_width(list.font(), characters), QFontMetrics(list.font()).height());
-    list.setFixedSize(list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &list));
+    const int text_width = character_width(list.font(), characters);
+    const QSize text(text_width, QFontMetrics(list.font()).height());
+    QSize size = list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &list);
+    // The field holds the characters and the entry's inner spacing of 2 pixels a side, no more.
+    option.rect = QRect(QPoint(0, 0), size);
+    const int field = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width();
+    size.rwidth() -= std::max(0, field - (text_width + 4));
+    list.setFixedSize(size);
+}
+
+void fit_choice_button(QAbstractButton& button) {
+    const QStyle* style = button.style();
+    const bool radio = qobject_cast<QRadioButton*>(&button) != nullptr;
+    const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &button);
+    const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, &button);
+    const QFontMetrics metrics(button.font());
+    button.setFixedSize(indicator + spacing + metrics.horizontalAdvance(button.text()) + 1,
+                        std::max(indicator, metrics.height()) + 2);
 }
 
 }  // namespace shell

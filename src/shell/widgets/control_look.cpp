@@ -19,6 +19,8 @@ void paint_background(QWidget& widget, const QColor& background) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, background);
     widget.setPalette(palette);
+    // Buttons fill from their button colour by default; the background is the window colour.
+    widget.setBackgroundRole(QPalette::Window);
     widget.setAutoFillBackground(true);
 }
 
@@ -30,6 +32,13 @@ void paint_text(QWidget& widget, const QColor& text) {
 }
 
 void use_hand_pointer(QWidget& widget) { widget.setCursor(Qt::PointingHandCursor); }
+
+void prepare_secondary_window(QWidget& window, const QString& name, const QString& title, QSize size) {
+    window.setObjectName(name);
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    window.setWindowTitle(title);
+    window.resize(size);
+}
 
 void place(QWidget& widget, const QString& name, int x, int y) {
     widget.setObjectName(name);

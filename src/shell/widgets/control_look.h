@@ -2,6 +2,7 @@
 // The look of the controls: named colours, the hand pointer, placing at a pixel position.
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 class QAbstractButton;
@@ -19,6 +20,9 @@ void paint_background(QWidget& widget, const QColor& background);
 void paint_text(QWidget& widget, const QColor& text);
 
 void use_hand_pointer(QWidget& widget);
+
+// A secondary window: named, titled, of its size, gone for good once closed.
+void prepare_secondary_window(QWidget& window, const QString& name, const QString& title, QSize size);
 
 // Names the control, places its top-left corner at (x, y) of its parent and gives it the size
 // its content needs unless a fixed size was set.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,19 +128,46 @@ TEST_F(OptionControlsTest, StatusBoxHoldsOneMessageAndTakesAppendedLines) {
     EXPECT_EQ(window().status_box().toPlainText(), QStringLiteral("second\nthird"));
 }
 
-TEST_F(OptionControlsTest, ButtonsOfLaterFeaturesDoNothingYet) {
-    const QByteArray settings_before = test.settings_bytes();
-    const QString status_before = window().status_box().toPlainText();
-    const auto windows_before = QApplication::topLevelWidgets().size();
-    for (const char* name : {"b_yanshi", "b_taobao", "b_weibo", "b_dayingji_set", "b_column_width_row_height_set",
-                             "b_open_yingyuti_file", "b_shuxue_guanggao", "b_resource", "b_biaoqian", "b_daili"}) {
-        SCOPED_TRACE(name);
-        click(name);
-    }
-    EXPECT_EQ(window().status_box().toPlainText(), status_before);
-    EXPECT_EQ(test.settings_bytes(), settings_before);
-    EXPECT_TRUE(messages.all().empty());
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows_before);
+// Ticks, unticks or chooses a control as a screen reader does, through its accessibility action.
+void accessibility_toggle(QAbstractButton& button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+TEST_F(OptionControlsTest, KeyboardAndAccessibilityChangesRunTheHandlersLikeClicks) {
+    // 静音 ticked by a screen reader: muted for the builds and stored, as a click does.
+    accessibility_toggle(button("jingyin"));
+    EXPECT_TRUE(ticked("jingyin"));
+    EXPECT_EQ(options().var_jingyin, 1);
+    EXPECT_TRUE(test.settings_bytes().contains("\"jingyin\": 1"));
+    accessibility_toggle(button("jingyin"));
+    EXPECT_EQ(options().var_jingyin, 0);
+    EXPECT_TRUE(test.settings_bytes().contains("\"jingyin\": 0"));
+    EXPECT_EQ(cues_requested(), std::vector<QString>{QStringLiteral("select.wav")});
+
+    // 3张 chosen by a screen reader, 5张 by the space bar, 答案 ticked by the space bar.
+    accessibility_toggle(button("rdb3"));
+    EXPECT_EQ(options().var, 3);
+    button("rdb5").setFocus();
+    QTest::keyClick(&button("rdb5"), Qt::Key_Space);
+    EXPECT_EQ(options().var, 5);
+    button("daan").setFocus();
+    QTest::keyClick(&button("daan"), Qt::Key_Space);
+    EXPECT_EQ(options().var_daan, 1);
+    accessibility_toggle(button("rdb_english"));
+    EXPECT_EQ(options().var_english, QStringLiteral("英文"));
+    EXPECT_EQ(window().state().queue.houxuan_list.last(), QStringLiteral("英文"));
+    EXPECT_EQ(cues_requested().size(), 5u);
+}
+
+TEST_F(OptionControlsTest, AClickOnTheChoiceInForceRunsItsHandlerOnceMore) {
+    click("rdb1");
+    click("rdb1");
+    click("rdb2");
+    EXPECT_EQ(cues_requested(), std::vector<QString>(3, QStringLiteral("select.wav")));
+    EXPECT_EQ(options().var, 2);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include "started_window_test.h"
 
+#include "preview_pane.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -14,6 +17,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -143,30 +149,75 @@ TEST_F(WindowLayoutTest, ButtonsShowTheHandPointerAndTheOtherControlsTheirOwn) {
     EXPECT_EQ(buttons, 9 + 5 + 7 + 7 + 2 + 6);
 }
 
-TEST_F(WindowLayoutTest, StatusBoxHoldsNinetyCharactersByThreeLines) {
+// Rows of a grab that hold dark (text) pixels, as bands of consecutive rows: first and last row.
+std::vector<std::pair<int, int>> dark_row_bands(const QImage& picture) {
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool dark = false;
+        for (int x = 0; x < picture.width() && !dark; ++x) dark = qGray(picture.pixel(x, y)) < 110;
+        if (!dark) continue;
+        if (!bands.empty() && bands.back().second == y - 1) bands.back().second = y;
+        else bands.emplace_back(y, y);
+    }
+    return bands;
+}
+
+const QString three_chinese_lines =
+    QStringLiteral("版本：v1.0.1（更新日志）\n已生成文件 /home/老师/英语题/译林版_四年级（上册）_Unit 3\n文件打印中...（每一张题目都不一样）");
+
+TEST_F(WindowLayoutTest, StatusBoxShowsThreeWholeLinesOfChineseNinetyCharactersWide) {
     auto& t1 = control<QTextEdit>(window(), QStringLiteral("t1"));
     const QFontMetrics metrics(t1.font());
     const int text_width = t1.viewport()->width() - 2 * static_cast<int>(t1.document()->documentMargin());
-    const int text_height = t1.viewport()->height() - 2 * static_cast<int>(t1.document()->documentMargin());
     EXPECT_EQ(text_width, 90 * metrics.horizontalAdvance(QLatin1Char('0')));
-    EXPECT_EQ(text_height, 3 * metrics.lineSpacing());
-    // Three lines of text fit without scrolling; a fourth does not.
-    t1.setPlainText(QStringLiteral("1\n2\n3"));
+
+    // Three lines of Chinese fit without scrolling; a fourth does not.
+    t1.setPlainText(three_chinese_lines);
+    EXPECT_LE(t1.document()->size().height(), t1.viewport()->height());
     EXPECT_EQ(t1.verticalScrollBar()->maximum(), 0);
-    t1.setPlainText(QStringLiteral("1\n2\n3\n4"));
+    EXPECT_FALSE(t1.verticalScrollBar()->isVisible());
+
+    // What is drawn: three separate lines of text, inside the box's frame.
+    const QImage drawn = t1.grab().toImage();
+    const QImage inside = drawn.copy(drawn.rect().adjusted(2, 1, -2, -1));
+    const auto bands = dark_row_bands(inside);
+    ASSERT_EQ(bands.size(), 3u) << "rows with text: " << bands.size();
+    EXPECT_GT(bands.front().first, 0);
+    EXPECT_LT(bands.back().second, inside.height() - 1);
+    for (const auto& [first, last] : bands) EXPECT_GE(last - first + 1, metrics.tightBoundingRect(QStringLiteral("中")).height() - 2);
+
+    t1.setPlainText(three_chinese_lines + QStringLiteral("\n第四行"));
     EXPECT_GT(t1.verticalScrollBar()->maximum(), 0);
 }
 
-TEST_F(WindowLayoutTest, PreviewPaneHoldsEightyFiveCharactersByFortyThreeLinesBesideItsScrollBar) {
+TEST_F(WindowLayoutTest, PreviewPaneIsEightyFiveCharactersWideBesideItsScrollBarAndEndsAtTheWindowsEdge) {
     auto& t2 = control<QTextEdit>(window(), QStringLiteral("t2"));
     const QFontMetrics metrics(t2.font());
     const int margins = 2 * static_cast<int>(t2.document()->documentMargin());
     EXPECT_EQ(t2.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(t2.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(t2.viewport()->width() - margins, 85 * metrics.horizontalAdvance(QLatin1Char('0')));
-    EXPECT_EQ(t2.viewport()->height() - margins, 43 * metrics.lineSpacing());
+    // Forty-three lines would reach below the window; the pane stops at its bottom edge.
+    EXPECT_EQ(t2.geometry().bottom(), window().height() - 1);
+    EXPECT_EQ(t2.geometry().right(), window().width() - 1);
     // Both text boxes count characters in a fixed-width font.
     EXPECT_TRUE(QFontInfo(t2.font()).fixedPitch());
+}
+
+TEST_F(WindowLayoutTest, TheWelcomePicturesLastLineCanBeScrolledIntoView) {
+    auto& t2 = control<shell::PreviewPane>(window(), QStringLiteral("t2"));
+    const QImage welcome(test.folders().data_file(QStringLiteral("welcome.png")));
+    ASSERT_FALSE(welcome.isNull());
+    t2.show_picture(welcome);
+    QScrollBar& bar = *t2.verticalScrollBar();
+    bar.setValue(bar.maximum());
+    const QImage drawn = t2.viewport()->grab().toImage();
+    // Scrolled to the end, the picture's last row stands inside the pane.
+    const int margin = static_cast<int>(t2.document()->documentMargin());
+    const int last_row = margin + welcome.height() - 1 - bar.value();
+    ASSERT_GE(last_row, 0);
+    ASSERT_LT(last_row, drawn.height());
+    EXPECT_EQ(drawn.pixelColor(margin + welcome.width() / 2, last_row), welcome.pixelColor(welcome.width() / 2, welcome.height() - 1));
 }
 
 TEST_F(WindowLayoutTest, ListAndEntryAreAsWideAsTheirCharacters) {
@@ -211,6 +262,37 @@ TEST_F(WindowLayoutTest, ColouredControlsCarryTheirNamedColours) {
     EXPECT_EQ(widget("rdb_renjiao").palette().color(QPalette::WindowText), QColor(QStringLiteral("gray")));
     EXPECT_TRUE(widget("b_biaoqian").styleSheet().contains(QStringLiteral("background-color: red")));
     EXPECT_TRUE(widget("b_chaojichuti_qingkong").styleSheet().contains(QStringLiteral("color: red")));
+}
+
+TEST_F(WindowLayoutTest, ShuffleIsDrawnBlackOnOrange) {
+    QWidget& shuffle = widget("daluantimu");
+    const QImage drawn = shuffle.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor orange(QStringLiteral("orange"));
+    int orange_pixels = 0;
+    int dark_pixels = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = drawn.width() / 2; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            orange_pixels += pixel == orange;
+            dark_pixels += qGray(pixel.rgb()) < 60;
+        }
+    // The caption's half: an orange ground under black strokes.
+    const int half = drawn.height() * (drawn.width() - drawn.width() / 2);
+    EXPECT_GT(orange_pixels, half / 2);
+    EXPECT_GT(dark_pixels, 10);
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - 1, 0), orange);
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - 1, drawn.height() - 1), orange);
+}
+
+TEST_F(WindowLayoutTest, EveryPictureButtonSaysWhatItDoes) {
+    for (const auto& [name, file] : picture_buttons) {
+        SCOPED_TRACE(name);
+        auto& button = control<QPushButton>(window(), QString::fromLatin1(name));
+        EXPECT_FALSE(button.accessibleName().isEmpty());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), button.accessibleName());
+    }
 }
 
 TEST_F(WindowLayoutTest, FontsOfTitleLabelEntryAndCountLabel) {

@@ -21,7 +21,9 @@
 
 namespace {
 
-shell::PrinterQuery no_printers() { return {[] { return std::optional<QStringList>{}; }, [] { return std::optional<QString>{}; }}; }
+shell::PrinterQuery no_printers() {
+    return {[] { return std::optional<QStringList>{}; }, [] { return std::optional<QString>{}; }, [](const QString&) { return false; }};
+}
 
 // A copy of the shipped bank files with one line of one file replaced.
 class BrokenBankFolder {

@@ -19,6 +19,8 @@ shell::PrinterQuery fixed_printer_query(FixedPrinters printers);
 
 // Start-up over the folders with the program's bank files; throws when start() fails.
 std::unique_ptr<shell::ShellStartup> start_shell(const ShellTestFolders& folders, FixedPrinters printers = {});
+// The same with the spooler asked as given.
+std::unique_ptr<shell::ShellStartup> start_shell(const ShellTestFolders& folders, shell::PrinterQuery printers);
 
 // The main window's child of that object name; throws when there is none.
 template <class Widget>

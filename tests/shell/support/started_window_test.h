@@ -8,8 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QTest>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 class StartedWindowTest : public testing::Test {
 protected:
@@ -25,8 +32,26 @@ protected:
 
     // Ticks 静音 as start-up does from the settings file: no handler runs.
     void set_muted(bool muted) {
-        control<QCheckBox>(window(), QStringLiteral("jingyin")).setChecked(muted);
+        auto& box = control<QCheckBox>(window(), QStringLiteral("jingyin"));
+        const QSignalBlocker quiet(&box);
+        box.setChecked(muted);
         options().var_jingyin = muted ? 1 : 0;
+    }
+
+    // The secondary windows of that object name now shown.
+    static std::vector<QWidget*> shown_windows(const char* name) {
+        std::vector<QWidget*> shown;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible()) shown.push_back(top);
+        return shown;
+    }
+    // Clicks the button and returns the one window of that name it opened.
+    QWidget& open_window(const char* button_name, const char* window_name) {
+        const std::vector<QWidget*> before = shown_windows(window_name);
+        click(button_name);
+        for (QWidget* shown : shown_windows(window_name))
+            if (std::find(before.begin(), before.end(), shown) == before.end()) return *shown;
+        throw std::runtime_error(std::string("no new window ") + window_name);
     }
 
     void mark_cues() {

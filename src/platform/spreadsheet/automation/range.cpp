@@ -78,8 +78,7 @@ Border Range::borders(int index) {
 }
 
 void Range::set_column_width(const QString& width) {
-    const double characters = parse_size_text(width, max_column_width, QStringLiteral("characters"),
-                                              range_operation(range_, "ColumnWidth"));
+    const double characters = parse_column_width(width, range_operation(range_, "ColumnWidth"));
     sheet_->edit([&](SheetData& data) {
         for (int column = range_.first_column; column <= range_.last_column; ++column)
             data.column_widths[column] = characters;
@@ -87,8 +86,7 @@ void Range::set_column_width(const QString& width) {
 }
 
 void Range::set_row_height(const QString& height) {
-    const double points = parse_size_text(height, max_row_height, QStringLiteral("points"),
-                                          range_operation(range_, "RowHeight"));
+    const double points = parse_row_height(height, range_operation(range_, "RowHeight"));
     sheet_->edit([&](SheetData& data) {
         auto hint = data.row_heights.lower_bound(range_.first_row);
         for (int row = range_.first_row; row <= range_.last_row; ++row) {

@@ -1,6 +1,7 @@
 #include "size_text.h"
 
 #include "engine_error.h"
+#include "sheet_data.h"
 
 #include <cmath>
 
@@ -27,6 +28,14 @@ double parse_size_text(const QString& text, double maximum, const QString& unit,
         throw EngineError(operation, QStringLiteral("%1 is outside the range 0 to %2 %3")
                                          .arg(quoted_part(text.trimmed()), QString::number(maximum), unit));
     return size;
+}
+
+double parse_column_width(const QString& text, const QString& operation) {
+    return parse_size_text(text, max_column_width, QStringLiteral("characters"), operation);
+}
+
+double parse_row_height(const QString& text, const QString& operation) {
+    return parse_size_text(text, max_row_height, QStringLiteral("points"), operation);
 }
 
 }  // namespace spreadsheet

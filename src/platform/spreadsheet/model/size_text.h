@@ -11,4 +11,9 @@ namespace spreadsheet {
 double parse_size_text(const QString& text, double maximum, const QString& unit,
                        const QString& operation);
 
+// A column width in character widths, 0 to max_column_width; a row height in points, 0 to
+// max_row_height. The one check of both sizes, wherever they are typed or applied.
+double parse_column_width(const QString& text, const QString& operation);
+double parse_row_height(const QString& text, const QString& operation);
+
 }  // namespace spreadsheet

@@ -1,0 +1,31 @@
+#pragma once
+// The resources pane: the heading picture, then each configured bundle's title picture, link line
+// and extraction code. Its pictures are read once at start and kept for the run.
+
+#include "deployment_data.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace shell {
+
+class PreviewPane;
+
+// The line the pane shows when the deployment configures no bundle.
+QString no_resource_bundles_line(const QString& deployment_file);
+
+struct ResourcesPane {
+    QImage heading;                  // 系统文件/resource_img.png
+    std::vector<QImage> titles;      // one per bundle, null when its picture could not be read
+    std::vector<ResourceBundle> bundles;
+    QString deployment_file;
+};
+
+// Reads the pictures from the data folder; a picture that cannot be read shows nothing.
+ResourcesPane load_resources_pane(const DeploymentData& data, const QString& data_folder, const QString& deployment_file);
+
+// Replaces whatever the pane showed.
+void show_resources_pane(PreviewPane& pane, const ResourcesPane& resources);
+
+}  // namespace shell

@@ -1,0 +1,76 @@
+// Reading the deployment file: the shipped file, a configured one, and files that cannot be used.
+
+#include "deployment_data.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+TEST(DeploymentData, TheShippedFileConfiguresNoAddressNoBundleAndOfficialDownloadPages) {
+    const shell::DeploymentData shipped = shell::read_deployment_data(QStringLiteral(SHIPPED_DEPLOYMENT_FILE));
+    EXPECT_TRUE(shipped.problem.isEmpty()) << shipped.problem.toStdString();
+    EXPECT_TRUE(shipped.yanshi.isEmpty());
+    EXPECT_TRUE(shipped.taobao.isEmpty());
+    EXPECT_TRUE(shipped.weibo.isEmpty());
+    EXPECT_TRUE(shipped.resource_bundles.empty());
+    ASSERT_FALSE(shipped.download_entries.empty());
+    for (const shell::DownloadEntry& entry : shipped.download_entries) {
+        SCOPED_TRACE(entry.heading.toStdString());
+        EXPECT_FALSE(entry.heading.isEmpty());
+        ASSERT_EQ(entry.lines.size(), 1);
+        const QUrl page(entry.lines.front().section(QStringLiteral("官方网站："), 1), QUrl::StrictMode);
+        EXPECT_TRUE(page.isValid());
+        EXPECT_EQ(page.scheme(), QStringLiteral("https"));
+    }
+}
+
+class DeploymentFile : public testing::Test {
+protected:
+    QString write(const QByteArray& content, const char* name = "deployment.json") {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(DeploymentFile, ReadsAddressesBundlesAndEntriesInOrder) {
+    const shell::DeploymentData data = shell::read_deployment_data(write(R"({
+        "web_addresses": {"yanshi": "https://a.example/", "taobao": "https://b.example/", "weibo": "https://c.example/"},
+        "resource_bundles": [{"title_picture": "resource_1.png", "link_text": "网盘：x", "code": "ab12"},
+                             {"title_picture": "resource_2.png", "link_text": "网盘：y", "code": "cd34"}],
+        "download_entries": [{"heading": "甲", "lines": ["一", "二"]}]})"));
+    EXPECT_TRUE(data.problem.isEmpty());
+    EXPECT_EQ(data.yanshi, QStringLiteral("https://a.example/"));
+    EXPECT_EQ(data.weibo, QStringLiteral("https://c.example/"));
+    ASSERT_EQ(data.resource_bundles.size(), 2u);
+    EXPECT_EQ(data.resource_bundles[1].title_picture, QStringLiteral("resource_2.png"));
+    EXPECT_EQ(data.resource_bundles[1].code, QStringLiteral("cd34"));
+    ASSERT_EQ(data.download_entries.size(), 1u);
+    EXPECT_EQ(data.download_entries[0].lines, (QStringList{QStringLiteral("一"), QStringLiteral("二")}));
+}
+
+TEST_F(DeploymentFile, AFileThatCannotBeUsedGivesEmptyDataAndSaysWhy) {
+    const QString missing = folder.filePath(QStringLiteral("none.json"));
+    const std::pair<QString, const char*> cases[] = {
+        {missing, "不存在"},
+        {write("{\"web_addresses\": ", "cut.json"), "不是有效的JSON对象"},
+        {write("[1, 2]", "array.json"), "不是有效的JSON对象"},
+        {write(R"({"web_addresses": {"yanshi": 5}})", "number.json"), "的内容格式不对"},
+        {write(R"({"download_entries": [{"heading": "甲", "lines": [3]}]})", "line.json"), "的内容格式不对"},
+    };
+    for (const auto& [file, why] : cases) {
+        const shell::DeploymentData data = shell::read_deployment_data(file);
+        EXPECT_EQ(data.problem, file + QStringLiteral(" ") + QString::fromUtf8(why));
+        EXPECT_TRUE(data.yanshi.isEmpty());
+        EXPECT_TRUE(data.download_entries.empty());
+        EXPECT_TRUE(data.resource_bundles.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The resources pane and the download pane in the preview pane, with the shipped deployment data
+// and with bundles configured.
+
+#include "download_pane.h"
+#include "preview_pane.h"
+#include "resources_pane.h"
+#include "started_window_test.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+class PanesTest : public StartedWindowTest {
+protected:
+    shell::PreviewPane& pane() { return window().preview_pane(); }
+    QString pane_text() { return pane().toPlainText(); }
+    QString deployment_file() { return test.folders().data_file(QStringLiteral("deployment.json")); }
+
+    // A unit queued for the super worksheet, as a right click leaves it.
+    void queue_a_unit() {
+        worksheet::SuperQueue& queue = window().state().queue;
+        queue.super_chuti_list << QStringLiteral("grade_3_up_unit_1");
+        queue.tishu_show.push_back(12);
+        window().set_count_label(worksheet::count_label_text(queue.item_sum()));
+        pane().clear_pane();
+        pane().append_text(QStringLiteral("译林版_三年级（上册）_Unit 1_12词\n"));
+    }
+};
+
+TEST_F(PanesTest, TheResourcesPaneShowsTheHeadingAndSaysNoBundleIsConfigured) {
+    for (int press = 0; press < 2; ++press) click("b_resource");
+    const QList<QImage> pictures = pane().pictures();
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures.front(), QImage(test.folders().data_file(QStringLiteral("resource_img.png"))).convertToFormat(pictures.front().format()));
+    EXPECT_EQ(pane().line_count(), 2);
+    EXPECT_EQ(pane_text().section(QChar(QChar::ObjectReplacementCharacter), 1), shell::no_resource_bundles_line(deployment_file()));
+    EXPECT_TRUE(pane_text().contains(QStringLiteral("deployment.json")));
+    EXPECT_EQ(cues_requested(), (std::vector<QString>{QStringLiteral("page_2.wav"), QStringLiteral("page_2.wav")}));
+}
+
+TEST_F(PanesTest, TheDownloadPaneListsTheShippedOfficialPagesOnce) {
+    click("b_biaoqian");
+    click("b_biaoqian");
+    const QString text = pane_text();
+    const QStringList entries = text.split(QStringLiteral("\n\n"));
+    ASSERT_GE(entries.size(), 1);
+    for (const QString& entry : entries) {
+        SCOPED_TRACE(entry.toStdString());
+        const QStringList lines = entry.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("【")) && lines[0].endsWith(QStringLiteral("】")));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("官方网站：https://")));
+    }
+    EXPECT_EQ(text.count(QStringLiteral("【")), entries.size());
+    EXPECT_TRUE(text.contains(QStringLiteral("https://www.libreoffice.org/download/download-libreoffice/")));
+    EXPECT_TRUE(pane().pictures().isEmpty());
+    EXPECT_EQ(cues_requested(), (std::vector<QString>{QStringLiteral("page_2.wav"), QStringLiteral("page_2.wav")}));
+}
+
+TEST_F(PanesTest, APaneReplacesTheQueueListingWhileQueueAndCountStay) {
+    for (const char* button : {"b_resource", "b_biaoqian"}) {
+        SCOPED_TRACE(button);
+        queue_a_unit();
+        const worksheet::SuperQueue before = window().state().queue;
+        click(button);
+        EXPECT_FALSE(pane_text().contains(QStringLiteral("Unit 1_12词")));
+        EXPECT_EQ(window().state().queue.super_chuti_list, before.super_chuti_list);
+        EXPECT_EQ(window().state().queue.tishu_show, before.tishu_show);
+        EXPECT_EQ(control<QLabel>(window(), QStringLiteral("l5")).text(), worksheet::count_label_text(before.item_sum()));
+    }
+}
+
+TEST_F(PanesTest, MutedPanesOpenSilently) {
+    set_muted(true);
+    click("b_resource");
+    click("b_biaoqian");
+    EXPECT_TRUE(cues_started().empty());
+}
+
+TEST(DownloadPaneText, JoinsTheEntriesWithAnEmptyLineAndNothingAfterTheLast) {
+    const std::vector<shell::DownloadEntry> entries{{QStringLiteral("甲"), {QStringLiteral("官方网站：https://a.example/")}},
+                                                    {QStringLiteral("乙"), {QStringLiteral("链接：x"), QStringLiteral("提取码：ab12")}}};
+    EXPECT_EQ(shell::download_pane_text(entries),
+              QStringLiteral("【甲】\n官方网站：https://a.example/\n\n【乙】\n链接：x\n提取码：ab12"));
+}
+
+// A deployment with two bundles configured: heading, then picture, link line, code line, empty line each.
+class ConfiguredResourcesTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        QFile file(test.folders().data_file(QStringLiteral("deployment.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"({"resource_bundles": [
+            {"title_picture": "resource_1.png", "link_text": "网盘：https://share.example/one", "code": "ab12"},
+            {"title_picture": "resource_2.png", "link_text": "网盘：https://share.example/two", "code": "cd34"}]})");
+        file.close();
+        StartedWindowTest::SetUp();
+    }
+};
+
+TEST_F(ConfiguredResourcesTest, EachBundleShowsItsPictureLinkAndCode) {
+    click("b_resource");
+    shell::PreviewPane& pane = window().preview_pane();
+    EXPECT_EQ(pane.pictures().size(), 3);
+    const QString object = QString(QChar(QChar::ObjectReplacementCharacter));
+    EXPECT_EQ(pane.toPlainText(), object + object + QStringLiteral("网盘：https://share.example/one\n提取码：ab12\n\n") + object +
+                                      QStringLiteral("网盘：https://share.example/two\n提取码：cd34\n\n"));
+    // The pictures were read at start: a picture removed since still shows.
+    QFile::remove(test.folders().data_file(QStringLiteral("resource/resource_2.png")));
+    click("b_resource");
+    EXPECT_EQ(pane.pictures().size(), 3);
+}
+
+}  // namespace
