@@ -33,7 +33,7 @@ void daying(GeneratorState& state, BuildDisplay& display, platform::CuePlayer* c
     try {
         print_workbook_at(state.readyfor_print);
     } catch (const spreadsheet::EngineError& error) {
-        display.append_status(QStringLiteral("\n打印失败：") + error.message());
+        display.append_status(QStringLiteral("\n打印失败：") + error.chinese_reason());
         return;
     }
     display.append_status(QStringLiteral("\n文件打印中...（每一张题目都不一样）"));

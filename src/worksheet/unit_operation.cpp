@@ -9,6 +9,7 @@
 #include "cue_player.h"
 
 #include <optional>
+#include <new>
 #include <stdexcept>
 
 namespace worksheet {
@@ -87,10 +88,14 @@ void run_unit_operation(const UnitTableRow& row, UnitOperationContext& context) 
         context.display.replace_status(generated_file_status(path));
         state.readyfor_print = path;
     } catch (const spreadsheet::EngineError& error) {
-        context.display.replace_status(QStringLiteral("生成失败：") + error.message());
+        context.display.replace_status(QStringLiteral("生成失败：") + error.chinese_reason());
+        return;
+    } catch (const std::bad_alloc&) {
+        context.display.replace_status(QStringLiteral("生成失败：内存不足"));
         return;
     } catch (const std::exception& error) {
-        context.display.replace_status(QStringLiteral("生成失败：") + QString::fromUtf8(error.what()));
+        context.display.replace_status(QStringLiteral("生成失败：程序出错（") + QString::fromUtf8(error.what()) +
+                                       QStringLiteral("）"));
         return;
     }
     if (context.cues) context.cues->play(QStringLiteral("page_2.wav"), platform::CueRule::obeys_mute, state.options.var_jingyin == 1);

@@ -50,8 +50,11 @@ void Range::merge() { merge_cells(sheet_->data(), range_, range_operation(range_
 void Range::set_font_size(double points) {
     const QString operation = range_operation(range_, "Font.Size");
     if (!std::isfinite(points) || points < min_font_size || points > max_font_size)
-        throw EngineError(operation, QStringLiteral("%1 is outside the range %2 to %3 points")
-                                         .arg(points).arg(min_font_size).arg(max_font_size));
+        throw EngineError(operation,
+                          QStringLiteral("%1 is outside the range %2 to %3 points")
+                              .arg(points).arg(min_font_size).arg(max_font_size),
+                          QStringLiteral("字号超出范围（%1 到 %2 磅）：%3")
+                              .arg(min_font_size).arg(max_font_size).arg(points));
     format_cells(sheet_->data(), range_, operation,
                  [points](CellAddress, CellFormat& format) { format.font_size = points; });
 }
@@ -59,7 +62,8 @@ void Range::set_font_size(double points) {
 void Range::set_horizontal_alignment(int alignment) {
     const QString operation = range_operation(range_, "HorizontalAlignment");
     if (!is_horizontal_alignment(alignment))
-        throw EngineError(operation, QStringLiteral("unsupported alignment %1").arg(alignment));
+        throw EngineError(operation, QStringLiteral("unsupported alignment %1").arg(alignment),
+                          QStringLiteral("不支持的对齐方式：%1").arg(alignment));
     format_cells(sheet_->data(), range_, operation,
                  [alignment](CellAddress, CellFormat& format) { format.horizontal_alignment = alignment; });
 }
@@ -67,20 +71,22 @@ void Range::set_horizontal_alignment(int alignment) {
 Border Range::borders(int index) {
     if (index < xl_edge_left || index > xl_inside_horizontal)
         throw EngineError(range_operation(range_, "Borders"),
-                          QStringLiteral("there is no border %1; borders are 7 to 12").arg(index));
+                          QStringLiteral("there is no border %1; borders are 7 to 12").arg(index),
+                          QStringLiteral("没有第 %1 号边框（边框为 7 到 12 号）").arg(index));
     return Border(*sheet_, range_, index);
 }
 
 void Range::set_column_width(const QString& width) {
-    const double characters = parse_size_text(width, max_column_width, QStringLiteral("characters"),
-                                              range_operation(range_, "ColumnWidth"));
+    const SizeKind kind{max_column_width, QStringLiteral("characters"), QStringLiteral("列宽"),
+                        QStringLiteral("个字符")};
+    const double characters = parse_size_text(width, kind, range_operation(range_, "ColumnWidth"));
     for (int column = range_.first_column; column <= range_.last_column; ++column)
         sheet_->data().column_widths[column] = characters;
 }
 
 void Range::set_row_height(const QString& height) {
-    const double points = parse_size_text(height, max_row_height, QStringLiteral("points"),
-                                          range_operation(range_, "RowHeight"));
+    const SizeKind kind{max_row_height, QStringLiteral("points"), QStringLiteral("行高"), QStringLiteral("磅")};
+    const double points = parse_size_text(height, kind, range_operation(range_, "RowHeight"));
     auto& heights = sheet_->data().row_heights;
     auto hint = heights.lower_bound(range_.first_row);
     for (int row = range_.first_row; row <= range_.last_row; ++row) {
@@ -101,7 +107,8 @@ void Border::set_line_style(int line_style) {
     const QString operation =
         range_operation(range_, "Borders(%1).LineStyle").arg(index_);
     if (!is_line_style(line_style))
-        throw EngineError(operation, QStringLiteral("unknown line style %1").arg(line_style));
+        throw EngineError(operation, QStringLiteral("unknown line style %1").arg(line_style),
+                          QStringLiteral("未知的线型：%1").arg(line_style));
     change_border(sheet_->data(), range_, index_, [line_style](BorderLine& line) {
         line.line_style = line_style;
         if (!line.visible()) line.weight = xl_thin;
@@ -111,7 +118,8 @@ void Border::set_line_style(int line_style) {
 void Border::set_weight(int weight) {
     const QString operation = range_operation(range_, "Borders(%1).Weight").arg(index_);
     if (!is_border_weight(weight))
-        throw EngineError(operation, QStringLiteral("unknown weight %1").arg(weight));
+        throw EngineError(operation, QStringLiteral("unknown weight %1").arg(weight),
+                          QStringLiteral("未知的线条粗细：%1").arg(weight));
     change_border(sheet_->data(), range_, index_, [weight](BorderLine& line) {
         line.weight = weight;
         if (!line.visible()) line.line_style = xl_continuous;   // a weight draws a line

@@ -5,10 +5,17 @@
 
 namespace spreadsheet {
 
+// What a size text stands for: its largest value, its unit, and both in Chinese words.
+struct SizeKind {
+    double maximum;
+    QString unit;            // "points"
+    QString chinese_name;    // "行高"
+    QString chinese_unit;    // "磅"
+};
+
 // The number the text holds (surrounding blanks allowed, '.' as decimal point), checked to lie in
-// [0, maximum]. Throws EngineError(operation, reason): reason names the text that is no number,
-// or the number and the allowed range with `unit`.
-double parse_size_text(const QString& text, double maximum, const QString& unit,
-                       const QString& operation);
+// [0, kind.maximum]. Throws EngineError(operation, …): the reason names the text that is no
+// number, or the number and the allowed range.
+double parse_size_text(const QString& text, const SizeKind& kind, const QString& operation);
 
 }  // namespace spreadsheet

@@ -34,22 +34,30 @@ QByteArray create_temporary_beside(const QFileInfo& target, const QString& opera
         const int error = errno;
         if (error == EEXIST) continue;
         if (error == EACCES || error == EROFS || error == EPERM)
-            throw EngineError(operation, QStringLiteral("the folder %1 cannot be written")
-                                             .arg(QDir::toNativeSeparators(target.absolutePath())));
-        throw EngineError(operation, QStringLiteral("cannot create a file in the folder %1: %2")
-                                         .arg(QDir::toNativeSeparators(target.absolutePath()), system_reason(error)));
+            throw EngineError(operation,
+                              QStringLiteral("the folder %1 cannot be written")
+                                  .arg(QDir::toNativeSeparators(target.absolutePath())),
+                              QStringLiteral("无法保存文件：文件夹 %1 不能写入")
+                                  .arg(QDir::toNativeSeparators(target.absolutePath())));
+        throw EngineError(operation,
+                          QStringLiteral("cannot create a file in the folder %1: %2")
+                              .arg(QDir::toNativeSeparators(target.absolutePath()), system_reason(error)),
+                          QStringLiteral("无法保存文件：") + chinese_system_reason(error));
     }
-    throw EngineError(operation, QStringLiteral("cannot find a free temporary file name in %1")
-                                     .arg(QDir::toNativeSeparators(target.absolutePath())));
+    throw EngineError(operation,
+                      QStringLiteral("cannot find a free temporary file name in %1")
+                          .arg(QDir::toNativeSeparators(target.absolutePath())),
+                      QStringLiteral("无法保存文件：找不到可用的临时文件名"));
 }
 
 void flush_to_disk(const QByteArray& path, const QString& operation) {
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     const bool flushed = fd >= 0 && ::fsync(fd) == 0;
     const int error = errno;
-    const QString reason = flushed ? QString() : system_reason(error);
     if (fd >= 0) ::close(fd);
-    if (!flushed) throw EngineError(operation, QStringLiteral("cannot flush the new file: %1").arg(reason));
+    if (!flushed)
+        throw EngineError(operation, QStringLiteral("cannot flush the new file: %1").arg(system_reason(error)),
+                          QStringLiteral("无法保存文件：") + chinese_system_reason(error));
 }
 
 }  // namespace
@@ -59,14 +67,16 @@ ReplacementFile::ReplacementFile(const QString& target, const QString& operation
     const QFileInfo info(target);
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
-        throw EngineError(operation, QStringLiteral("the folder %1 does not exist")
-                                         .arg(QDir::toNativeSeparators(folder.filePath())));
+        throw EngineError(operation,
+                          QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder.filePath())),
+                          QStringLiteral("无法保存文件：文件夹 %1 不存在").arg(QDir::toNativeSeparators(folder.filePath())));
     if (!folder.isDir())
-        throw EngineError(operation, QStringLiteral("%1 is not a folder")
-                                         .arg(QDir::toNativeSeparators(folder.filePath())));
+        throw EngineError(operation, QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath())),
+                          QStringLiteral("无法保存文件：%1 不是文件夹").arg(QDir::toNativeSeparators(folder.filePath())));
     if (info.isDir())
-        throw EngineError(operation, QStringLiteral("cannot replace %1: it is a folder")
-                                         .arg(QDir::toNativeSeparators(target)));
+        throw EngineError(operation,
+                          QStringLiteral("cannot replace %1: it is a folder").arg(QDir::toNativeSeparators(target)),
+                          QStringLiteral("无法保存文件：%1 是一个文件夹").arg(QDir::toNativeSeparators(target)));
     temporary_ = create_temporary_beside(info, operation);
 }
 
@@ -78,8 +88,9 @@ void ReplacementFile::commit() {
     flush_to_disk(temporary_, operation_);
     if (std::rename(temporary_.constData(), QFile::encodeName(target_).constData()) != 0) {
         const int error = errno;
-        throw EngineError(operation_, QStringLiteral("cannot replace %1: %2")
-                                          .arg(QDir::toNativeSeparators(target_), system_reason(error)));
+        throw EngineError(operation_,
+                          QStringLiteral("cannot replace %1: %2").arg(QDir::toNativeSeparators(target_), system_reason(error)),
+                          QStringLiteral("无法保存文件：") + chinese_system_reason(error));
     }
     committed_ = true;
 }

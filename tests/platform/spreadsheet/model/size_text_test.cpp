@@ -7,7 +7,8 @@ namespace spreadsheet {
 namespace {
 
 double parse_width(const char* text) {
-    return parse_size_text(QString::fromUtf8(text), 255, QStringLiteral("characters"), QStringLiteral("ColumnWidth"));
+    const SizeKind width{255, QStringLiteral("characters"), QStringLiteral("列宽"), QStringLiteral("个字符")};
+    return parse_size_text(QString::fromUtf8(text), width, QStringLiteral("ColumnWidth"));
 }
 
 TEST(SizeText, ReadsDecimalTexts) {
@@ -25,6 +26,7 @@ TEST(SizeText, RefusesTextsThatAreNoNumber) {
         } catch (const EngineError& error) {
             EXPECT_EQ(error.operation(), QLatin1String("ColumnWidth"));
             EXPECT_EQ(error.reason(), QStringLiteral("\"%1\" is not a number").arg(QString::fromUtf8(text)));
+            EXPECT_EQ(error.chinese_reason(), QStringLiteral("列宽不是数字：“%1”").arg(QString::fromUtf8(text)));
         }
     }
 }
@@ -36,6 +38,7 @@ TEST(SizeText, RefusesNumbersOutOfRange) {
             ADD_FAILURE() << "accepted \"" << text << "\"";
         } catch (const EngineError& error) {
             EXPECT_EQ(error.reason(), QStringLiteral("%1 is outside the range 0 to 255 characters").arg(QLatin1String(text)));
+            EXPECT_EQ(error.chinese_reason(), QStringLiteral("列宽超出范围（0 到 255 个字符）：%1").arg(QLatin1String(text)));
         }
     }
 }
