@@ -94,8 +94,7 @@ void run_unit_operation(const UnitTableRow& row, UnitOperationContext& context) 
         context.display.replace_status(QStringLiteral("生成失败：内存不足"));
         return;
     } catch (const std::exception& error) {
-        context.display.replace_status(QStringLiteral("生成失败：程序出错（") + QString::fromUtf8(error.what()) +
-                                       QStringLiteral("）"));
+        context.display.replace_status(QStringLiteral("生成失败：") + QString::fromUtf8(error.what()));
         return;
     }
     if (context.cues) context.cues->play(QStringLiteral("page_2.wav"), platform::CueRule::obeys_mute, state.options.var_jingyin == 1);
