@@ -1,15 +1,9 @@
 #include "largest_workbook.h"
 
-#include "object_model_layout.h"
+#include "sheet_layout.h"
 
 namespace spreadsheet::bench {
 namespace {
-
-QString header_line() {
-    const QString gap(17, u' ');
-    return QStringLiteral("    班级") + gap + QStringLiteral("姓名") + gap + QStringLiteral("时间") + gap +
-           QStringLiteral("得分    ");
-}
 
 // The page's items: the unit's 330 entries, rotated so that pages differ in order.
 QStringList page_items(int page, bool answers) {
@@ -25,13 +19,13 @@ QStringList page_items(int page, bool answers) {
 }  // namespace
 
 void build_largest_workbook(Workbook& workbook) {
-    const testing::LayoutOptions options{QStringLiteral("43"), QStringLiteral("24.8"), 16.5, true};
+    const worksheet::LayoutOptions options{QStringLiteral("字号：中号"), 1, QStringLiteral("43"), QStringLiteral("24.8")};
     const QString title = QStringLiteral("Unit 1-8 单词");
     for (int page = 1; page <= largest_page_count; ++page) {
-        testing::lay_out_word_sheet(workbook, QStringLiteral("单词%1").arg(page), title, header_line(),
-                                    page_items(page, false), options);
-        testing::lay_out_word_sheet(workbook, QStringLiteral("单词%1_答案").arg(page), title, QStringLiteral("答案"),
-                                    page_items(page, true), options);
+        worksheet::sheet_layout(workbook, page_items(page, false), page, worksheet::SheetKind::word,
+                                worksheet::SheetRole::question, title, options);
+        worksheet::sheet_layout(workbook, page_items(page, true), page, worksheet::SheetKind::word,
+                                worksheet::SheetRole::answer, title, options);
     }
     workbook.sheet(QStringLiteral("sheet1")).remove();
     workbook.sheet(workbook.sheet_count() - 1).select();

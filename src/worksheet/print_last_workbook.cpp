@@ -36,7 +36,7 @@ void daying(GeneratorState& state, BuildDisplay& display, platform::CuePlayer* c
     try {
         print_workbook_at(state.readyfor_print);
     } catch (const spreadsheet::EngineError& error) {
-        display.append_status(QStringLiteral("\n打印失败：") + error.message());
+        display.append_status(QStringLiteral("\n打印失败：") + error.chinese_reason());
         return;
     } catch (const std::bad_alloc&) {
         display.append_status(QStringLiteral("\n打印失败：内存不足"));

@@ -9,6 +9,7 @@
 #include "cue_player.h"
 
 #include <optional>
+#include <new>
 #include <stdexcept>
 
 namespace worksheet {
@@ -65,7 +66,10 @@ LayoutOptions layout_options(const GeneratorState& state) {
 }
 
 QString failure_status(const std::exception& error) {
-    // An engine error's text names the refused call and its reason.
+    // The teacher reads the engine's Chinese reason; other failures say what they are.
+    if (const auto* engine = dynamic_cast<const spreadsheet::EngineError*>(&error))
+        return QStringLiteral("生成失败：") + engine->chinese_reason();
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return QStringLiteral("生成失败：内存不足");
     return QStringLiteral("生成失败：") + QString::fromUtf8(error.what());
 }
 

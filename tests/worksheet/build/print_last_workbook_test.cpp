@@ -4,11 +4,14 @@
 #include "print_last_workbook.h"
 #include "printed_pdf.h"
 #include "recording_display.h"
+#include "openpyxl.h"
 #include "unit_operation.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QJsonArray>
+#include <QRegularExpression>
 
 #include <cups/cups.h>
 #include <QFileInfo>
@@ -42,7 +45,7 @@ TEST(PrintLastWorkbook, PrintsEverySheetInTabOrderOnTheDefaultPrinter) {
     state.output_folder = output.path();
     state.data_folder = output.path();
     state.options.var_jiaocai_banben = QStringLiteral("译林版");
-    state.options.var_english = QStringLiteral("英文");
+    state.options.var_english = QStringLiteral("填空AB");   // every sheet different
     state.options.var = 2;
     state.options.var_daan = 1;
     RecordingDisplay display;
@@ -59,8 +62,30 @@ TEST(PrintLastWorkbook, PrintsEverySheetInTabOrderOnTheDefaultPrinter) {
 
     const std::optional<QString> pdf = printed_file(QFileInfo(state.readyfor_print).fileName());
     ASSERT_TRUE(pdf.has_value()) << "no PDF arrived";
-    // Two pages with answers: four sheets, each short enough for one sheet of paper.
-    EXPECT_EQ(printed_pdf::page_count(*pdf), 4);
+    // Two pages with answers: four sheets, each short enough for one sheet of paper, printed in
+    // tab order: each page holds the Latin words of its sheet's items.
+    ASSERT_EQ(printed_pdf::page_count(*pdf), 4);
+    const QJsonObject workbook = spreadsheet::testing::read_with_openpyxl(state.readyfor_print + ".xlsx");
+    const QJsonArray sheets = workbook["sheets"].toArray();
+    ASSERT_EQ(sheets.size(), 4);
+    const QRegularExpression latin(QStringLiteral("[A-Za-z_'-]{2,}"));
+    std::vector<QStringList> sheet_words;
+    for (int page = 1; page <= 4; ++page) {
+        const QString printed = printed_pdf::text(*pdf, page);
+        const QJsonObject cells = workbook["content"][sheets[page - 1].toString()]["cells"].toObject();
+        QStringList words;
+        for (const char* item : {"A3", "B3", "A5"})
+            for (const auto& word : latin.globalMatch(cells[QLatin1String(item)].toObject()["value"].toString()))
+                words << word.captured();
+        for (const QString& word : words)
+            EXPECT_TRUE(printed.contains(word)) << "page " << page << " lacks " << word.toStdString();
+        sheet_words.push_back(words);
+    }
+    // The blanks differ from sheet to sheet; the two answer sheets hold the same words.
+    for (size_t first = 0; first < 4; ++first)
+        for (size_t second = first + 1; second < 4; ++second)
+            if (first != 0 || second != 2)
+                EXPECT_NE(sheet_words[first], sheet_words[second]) << "sheets " << first << " and " << second;
     QFile::remove(*pdf);
 }
 

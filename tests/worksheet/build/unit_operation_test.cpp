@@ -174,6 +174,52 @@ TEST_F(UnitOperationTest, SentenceSheetsHoldThreeLineItemsAndAnswersTheSentences
     EXPECT_EQ(answers["heights"]["13"].toDouble(), 70.0);
 }
 
+struct PassCase {
+    const char* mode;
+    const char* sheet_stem;   // "单词" or "连词成句"
+    const char* workbook;
+    bool drawn_afresh;        // each sheet pass builds its items anew; else every sheet repeats them
+};
+
+// The item cells of a sheet (row 3 on), in address order.
+QStringList item_cells(const QJsonObject& workbook, const QString& sheet) {
+    const QJsonObject cells = workbook["content"][sheet]["cells"].toObject();
+    QStringList items;
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        if (it.key().mid(1).toInt() >= 3) items << it.key() + QLatin1Char('=') + it.value().toObject()["value"].toString();
+    items.sort();
+    return items;
+}
+
+TEST_F(UnitOperationTest, BlankModesAndSentencesDrawAfreshOnEverySheetWhileReadingModesRepeat) {
+    const PassCase cases[] = {
+        {"中文", "单词", "译林版_四年级（上册）_Unit 1 单词", false},
+        {"英文", "单词", "译林版_四年级（上册）_Unit 1 单词", false},
+        {"中英文", "单词", "译林版_四年级（上册）_Unit 1 单词", false},
+        {"填空A", "单词", "译林版_四年级（上册）_Unit 1 单词", true},
+        {"填空B", "单词", "译林版_四年级（上册）_Unit 1 单词", true},
+        {"填空AB", "单词", "译林版_四年级（上册）_Unit 1 单词", true},
+        {"连词成句", "连词成句", "译林版_四年级（上册）_Unit 1 连词成句", true},
+    };
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        state.options.var_english = QString::fromUtf8(c.mode);
+        state.options.var = 3;
+        run("grade_4_up_unit_1");
+        ASSERT_FALSE(state.readyfor_print.isEmpty()) << display.status.toStdString();
+        ASSERT_TRUE(state.readyfor_print.startsWith(output.filePath(QString::fromUtf8(c.workbook))));
+        const QJsonObject workbook = spreadsheet::testing::read_with_openpyxl(state.readyfor_print + ".xlsx");
+        std::vector<QStringList> sheets;
+        for (int page = 1; page <= 3; ++page) {
+            sheets.push_back(item_cells(workbook, QString::fromUtf8(c.sheet_stem) + QString::number(page)));
+            ASSERT_FALSE(sheets.back().isEmpty()) << page;
+        }
+        for (size_t first = 0; first < sheets.size(); ++first)
+            for (size_t second = first + 1; second < sheets.size(); ++second)
+                EXPECT_EQ(sheets[first] != sheets[second], c.drawn_afresh) << "sheets " << first + 1 << " and " << second + 1;
+    }
+}
+
 TEST_F(UnitOperationTest, EmptiesTheSuperQueueFirstAndReplacesTheQueueListing) {
     state.queue.super_chuti_list = {"super_grade_1_up_unit_1", "super_grade_2_up_unit_3"};
     state.queue.tishu_show = {3, 11};
@@ -225,8 +271,7 @@ TEST_F(UnitOperationTest, AFailedBuildSaysSoKeepsEarlierFilesAndTheLastPath) {
     state.options.var_print_preview = 1;
     display.pictures_shown.clear();
     run("grade_1_up_unit_1");
-    EXPECT_TRUE(display.status.startsWith(QStringLiteral("生成失败："))) << display.status.toStdString();
-    EXPECT_TRUE(display.status.contains(QStringLiteral("二十")));
+    EXPECT_EQ(display.status, QStringLiteral("生成失败：行高不是数字：“二十”"));
     EXPECT_EQ(state.readyfor_print, earlier);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), earlier_bytes);
@@ -234,8 +279,10 @@ TEST_F(UnitOperationTest, AFailedBuildSaysSoKeepsEarlierFilesAndTheLastPath) {
 
     state.sizes.putongtixing_row_height = QStringLiteral("24.8");
     state.output_folder = output.filePath("gone");
+    state.options.var_print_preview = 0;   // the save, not the preview's transient file, is refused
     run("grade_1_up_unit_2");
-    EXPECT_TRUE(display.status.startsWith(QStringLiteral("生成失败："))) << display.status.toStdString();
+    EXPECT_EQ(display.status, QStringLiteral("生成失败：无法保存文件：文件夹 %1 不存在").arg(output.filePath("gone")))
+        << display.status.toStdString();
     EXPECT_EQ(state.readyfor_print, earlier) << "a refused save is never reported as saved";
 }
 
@@ -279,7 +326,7 @@ TEST_F(UnitOperationTest, PrintingAFileThatIsGoneSaysSo) {
     const QStringList lines = display.status.split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("已生成文件 ") + state.readyfor_print + QStringLiteral(" (保存在主文件夹的英语题文件夹内)"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("打印失败："))) << lines[1].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("打印失败：找不到文件 %1").arg(saved("译林版_一年级（上册）_Unit 1 单词3题")));
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ void Application::set_visible(bool visible) {
     if (visible && !window_) {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
             throw EngineError(QStringLiteral("Visible"),
-                              QStringLiteral("a visible instance needs a running QApplication"));
+                              QStringLiteral("a visible instance needs a running QApplication"),
+                              QStringLiteral("无法显示表格窗口"));
         window_ = std::make_unique<Window>(*this);
         visible_ = true;
         window_->widget.show();
@@ -54,7 +55,9 @@ void Application::set_sheets_in_new_workbook(int count) {
     require_running("SheetsInNewWorkbook");
     if (count < 1 || count > max_sheets_in_new_workbook)
         throw EngineError(QStringLiteral("SheetsInNewWorkbook"),
-                          QStringLiteral("%1 is outside the range 1 to %2").arg(count).arg(max_sheets_in_new_workbook));
+                          QStringLiteral("%1 is outside the range 1 to %2").arg(count).arg(max_sheets_in_new_workbook),
+                          QStringLiteral("新工作簿的工作表数超出范围（1 到 %1）：%2")
+                              .arg(max_sheets_in_new_workbook).arg(count));
     sheets_in_new_workbook_ = count;
 }
 
@@ -91,7 +94,8 @@ Workbook& Application::workbook(int index) {
     if (index < 0 || index >= workbook_count())
         throw EngineError(QStringLiteral("Workbooks(%1)").arg(index + 1),
                           QStringLiteral("there is no workbook %1; the instance holds %2")
-                              .arg(index + 1).arg(workbook_count()));
+                              .arg(index + 1).arg(workbook_count()),
+                          QStringLiteral("没有第 %1 个工作簿").arg(index + 1));
     return *workbooks_[index];
 }
 
@@ -132,7 +136,8 @@ void Application::refresh_window() {
 
 void Application::require_running(const char* operation) const {
     if (!running_)
-        throw EngineError(QLatin1String(operation), QStringLiteral("the instance has quit"));
+        throw EngineError(QLatin1String(operation), QStringLiteral("the instance has quit"),
+                          QStringLiteral("表格程序已经退出"));
 }
 
 }  // namespace spreadsheet

@@ -9,7 +9,8 @@ namespace spreadsheet {
 
 QClipboard& clipboard_for(const QString& operation) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw EngineError(operation, QStringLiteral("the clipboard needs a running QGuiApplication"));
+        throw EngineError(operation, QStringLiteral("the clipboard needs a running QGuiApplication"),
+                          QStringLiteral("无法使用剪贴板"));
     return *QGuiApplication::clipboard();
 }
 

@@ -53,8 +53,11 @@ void Range::merge() {
 void Range::set_font_size(double points) {
     const QString operation = range_operation(range_, "Font.Size");
     if (!std::isfinite(points) || points < min_font_size || points > max_font_size)
-        throw EngineError(operation, QStringLiteral("%1 is outside the range %2 to %3 points")
-                                         .arg(points).arg(min_font_size).arg(max_font_size));
+        throw EngineError(operation,
+                          QStringLiteral("%1 is outside the range %2 to %3 points")
+                              .arg(points).arg(min_font_size).arg(max_font_size),
+                          QStringLiteral("字号超出范围（%1 到 %2 磅）：%3")
+                              .arg(min_font_size).arg(max_font_size).arg(points));
     sheet_->edit([&](SheetData& data) {
         format_cells(data, range_, operation, [points](CellAddress, CellFormat& format) { format.font_size = points; });
     });
@@ -63,7 +66,8 @@ void Range::set_font_size(double points) {
 void Range::set_horizontal_alignment(int alignment) {
     const QString operation = range_operation(range_, "HorizontalAlignment");
     if (!is_horizontal_alignment(alignment))
-        throw EngineError(operation, QStringLiteral("unsupported alignment %1").arg(alignment));
+        throw EngineError(operation, QStringLiteral("unsupported alignment %1").arg(alignment),
+                          QStringLiteral("不支持的对齐方式：%1").arg(alignment));
     sheet_->edit([&](SheetData& data) {
         format_cells(data, range_, operation,
                      [alignment](CellAddress, CellFormat& format) { format.horizontal_alignment = alignment; });
@@ -73,7 +77,8 @@ void Range::set_horizontal_alignment(int alignment) {
 Border Range::borders(int index) {
     if (index < xl_edge_left || index > xl_inside_horizontal)
         throw EngineError(range_operation(range_, "Borders"),
-                          QStringLiteral("there is no border %1; borders are 7 to 12").arg(index));
+                          QStringLiteral("there is no border %1; borders are 7 to 12").arg(index),
+                          QStringLiteral("没有第 %1 号边框（边框为 7 到 12 号）").arg(index));
     return Border(*sheet_, range_, index);
 }
 
@@ -108,7 +113,8 @@ void Border::set_line_style(int line_style) {
     const QString operation =
         range_operation(range_, "Borders(%1).LineStyle").arg(index_);
     if (!is_line_style(line_style))
-        throw EngineError(operation, QStringLiteral("unknown line style %1").arg(line_style));
+        throw EngineError(operation, QStringLiteral("unknown line style %1").arg(line_style),
+                          QStringLiteral("未知的线型：%1").arg(line_style));
     sheet_->edit([&](SheetData& data) {
         change_border(data, range_, index_, [line_style](BorderLine& line) {
             line.line_style = line_style;
@@ -120,7 +126,8 @@ void Border::set_line_style(int line_style) {
 void Border::set_weight(int weight) {
     const QString operation = range_operation(range_, "Borders(%1).Weight").arg(index_);
     if (!is_border_weight(weight))
-        throw EngineError(operation, QStringLiteral("unknown weight %1").arg(weight));
+        throw EngineError(operation, QStringLiteral("unknown weight %1").arg(weight),
+                          QStringLiteral("未知的线条粗细：%1").arg(weight));
     sheet_->edit([&](SheetData& data) {
         change_border(data, range_, index_, [weight](BorderLine& line) {
             line.weight = weight;

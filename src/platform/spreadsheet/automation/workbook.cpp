@@ -22,7 +22,8 @@ Worksheet& Workbook::sheet(int index) {
     if (index < 0 || index >= sheet_count())
         throw EngineError(QStringLiteral("Sheets(%1)").arg(index + 1),
                           QStringLiteral("there is no sheet %1; the workbook holds %2")
-                              .arg(index + 1).arg(sheet_count()));
+                              .arg(index + 1).arg(sheet_count()),
+                          QStringLiteral("没有第 %1 张工作表").arg(index + 1));
     return *sheets_[index];
 }
 
@@ -30,7 +31,8 @@ Worksheet& Workbook::sheet(const QString& name) {
     for (auto& sheet : sheets_)
         if (same_sheet_name(sheet->name(), name)) return *sheet;
     throw EngineError(QStringLiteral("Sheets(\"%1\")").arg(name),
-                      QStringLiteral("the workbook has no sheet of that name"));
+                      QStringLiteral("the workbook has no sheet of that name"),
+                      QStringLiteral("没有名为“%1”的工作表").arg(name));
 }
 
 Worksheet& Workbook::active_sheet() { return *sheets_.at(active_); }
@@ -69,7 +71,8 @@ void Workbook::close(bool save_changes) {
     if (save_changes) {
         if (path_.isEmpty())
             throw EngineError(QStringLiteral("Close"),
-                              QStringLiteral("the workbook has never been saved, so it has no file to save to"));
+                              QStringLiteral("the workbook has never been saved, so it has no file to save to"),
+                              QStringLiteral("工作簿还没有保存过，没有可保存到的文件"));
         save_as(path_);
     }
     application_->workbook_closed(*this);   // destroys this workbook

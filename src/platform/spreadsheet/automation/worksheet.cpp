@@ -30,12 +30,13 @@ QString Worksheet::name() const { return data_.name; }
 void Worksheet::set_name(const QString& name) {
     const QString operation = sheet_operation(data_.name, "Name");
     if (const QString problem = sheet_name_problem(name); !problem.isEmpty())
-        throw EngineError(operation, problem);
+        throw EngineError(operation, problem, QStringLiteral("工作表名称不可用：“%1”").arg(name));
     for (int i = 0; i < workbook_->sheet_count(); ++i) {
         const Worksheet& other = workbook_->sheet(i);
         if (&other != this && same_sheet_name(other.name(), name))
-            throw EngineError(operation, QStringLiteral("the workbook already has a sheet named \"%1\"")
-                                             .arg(other.name()));
+            throw EngineError(operation,
+                              QStringLiteral("the workbook already has a sheet named \"%1\"").arg(other.name()),
+                              QStringLiteral("已有名为“%1”的工作表").arg(other.name()));
     }
     edit([&](SheetData& data) { data.name = name; });
 }
@@ -44,7 +45,8 @@ Range Worksheet::range(const QString& a1) {
     const auto range = parse_range_reference(a1);
     if (!range)
         throw EngineError(QStringLiteral("Range(\"%1\")").arg(a1),
-                          QStringLiteral("not a cell or a range in A1 notation"));
+                          QStringLiteral("not a cell or a range in A1 notation"),
+                          QStringLiteral("不是单元格或区域的地址：“%1”").arg(a1));
     return Range(*this, *range);
 }
 
@@ -55,14 +57,17 @@ void Worksheet::select() { workbook_->sheet_selected(*this); }
 void Worksheet::remove() {
     if (workbook_->sheet_count() == 1)
         throw EngineError(sheet_operation(data_.name, "Delete"),
-                          QStringLiteral("a workbook keeps at least one sheet"));
+                          QStringLiteral("a workbook keeps at least one sheet"),
+                          QStringLiteral("工作簿至少要保留一张工作表"));
     workbook_->sheet_removed(*this);   // destroys this sheet
 }
 
 Picture Worksheet::paste() {
     const QString operation = sheet_operation(data_.name, "Paste");
     const QImage image = clipboard_for(operation).image();
-    if (image.isNull()) throw EngineError(operation, QStringLiteral("the clipboard holds no picture"));
+    if (image.isNull())
+        throw EngineError(operation, QStringLiteral("the clipboard holds no picture"),
+                          QStringLiteral("剪贴板上没有图片"));
     // Without a destination the picture lands at the active cell, which stays A1 here.
     edit([&](SheetData& data) { data.pictures.push_back({image, CellAddress{}}); });
     return Picture(*this, picture_count() - 1);
@@ -74,7 +79,8 @@ Picture Worksheet::picture(int index) {
     if (index < 0 || index >= picture_count())
         throw EngineError(sheet_operation(data_.name, "Pictures"),
                           QStringLiteral("there is no picture %1; the sheet holds %2")
-                              .arg(index + 1).arg(picture_count()));
+                              .arg(index + 1).arg(picture_count()),
+                          QStringLiteral("没有第 %1 张图片").arg(index + 1));
     return Picture(*this, index);
 }
 

@@ -38,6 +38,7 @@ inline constexpr int xl_center = -4108;
 inline constexpr int xl_right = -4152;
 
 // The application's own defaults and limits.
+inline constexpr char declared_font_name[] = "Calibri";  // the font a saved workbook declares
 inline constexpr double default_font_size = 11.0;        // points
 inline constexpr double default_row_height = 14.25;      // points
 inline constexpr double default_column_width = 8.43;     // character widths of the standard font

@@ -22,13 +22,16 @@ void store_value(SheetData& sheet, CellAddress address, const QString& value) {
 
 void check_text_length(const QString& value, const QString& operation) {
     if (value.size() > max_cell_text_length)
-        throw EngineError(operation, QStringLiteral("a cell holds at most %1 characters, the text has %2")
-                                         .arg(max_cell_text_length).arg(value.size()));
+        throw EngineError(operation,
+                          QStringLiteral("a cell holds at most %1 characters, the text has %2")
+                              .arg(max_cell_text_length).arg(value.size()),
+                          QStringLiteral("文字太长：一个单元格最多 %1 个字符，这段文字有 %2 个")
+                              .arg(max_cell_text_length).arg(value.size()));
 }
 
 [[noreturn]] void refuse_part_of_merge(const CellRange& merge, const QString& operation) {
-    throw EngineError(operation, QStringLiteral("cannot change part of the merged cell %1")
-                                     .arg(range_reference(merge)));
+    throw EngineError(operation, QStringLiteral("cannot change part of the merged cell %1").arg(range_reference(merge)),
+                      QStringLiteral("不能只改动合并单元格 %1 的一部分").arg(range_reference(merge)));
 }
 
 using EdgeMember = BorderLine CellFormat::*;
@@ -52,8 +55,10 @@ void change_edge(SheetData& sheet, const CellRange& strip, EdgeMember edge, Edge
 void check_edit_size(const CellRange& range, const QString& operation) {
     const long long cells = static_cast<long long>(range.row_count()) * range.column_count();
     if (cells > max_cells_per_edit)
-        throw EngineError(operation, QStringLiteral("the range %1 has more than %2 cells")
-                                         .arg(range_reference(range)).arg(max_cells_per_edit));
+        throw EngineError(operation,
+                          QStringLiteral("the range %1 has more than %2 cells")
+                              .arg(range_reference(range)).arg(max_cells_per_edit),
+                          QStringLiteral("区域 %1 超过 %2 个单元格").arg(range_reference(range)).arg(max_cells_per_edit));
 }
 
 void change_border(SheetData& sheet, const CellRange& range, int index,
@@ -85,7 +90,8 @@ void change_border(SheetData& sheet, const CellRange& range, int index,
             if (cell.row < r.last_row) change(format.bottom);
         });
     default:
-        throw EngineError(operation, QStringLiteral("there is no border %1; borders are 7 to 12").arg(index));
+        throw EngineError(operation, QStringLiteral("there is no border %1; borders are 7 to 12").arg(index),
+                          QStringLiteral("没有第 %1 号边框（边框为 7 到 12 号）").arg(index));
     }
 }
 
@@ -112,8 +118,11 @@ void write_down_column(SheetData& sheet, CellAddress start, const QStringList& v
                        const QString& operation) {
     if (values.isEmpty()) return;
     if (static_cast<long long>(start.row) + values.size() > max_rows)
-        throw EngineError(operation, QStringLiteral("%1 texts from row %2 run past the last row %3")
-                                         .arg(values.size()).arg(start.row + 1).arg(max_rows));
+        throw EngineError(operation,
+                          QStringLiteral("%1 texts from row %2 run past the last row %3")
+                              .arg(values.size()).arg(start.row + 1).arg(max_rows),
+                          QStringLiteral("从第 %1 行起的 %2 项超出了最后一行（第 %3 行）")
+                              .arg(start.row + 1).arg(values.size()).arg(max_rows));
     const CellRange column{start.row, start.column, start.row + int(values.size()) - 1, start.column};
     for (const auto& value : values) check_text_length(value, operation);
     for (const auto& merge : sheet.merges) {
@@ -137,8 +146,9 @@ void merge_cells(SheetData& sheet, const CellRange& range, const QString& operat
         const bool absorbed = range.contains({merge.first_row, merge.first_column}) &&
                               range.contains({merge.last_row, merge.last_column});
         if (!absorbed)
-            throw EngineError(operation, QStringLiteral("the range overlaps the merged cell %1 partly")
-                                             .arg(range_reference(merge)));
+            throw EngineError(operation,
+                              QStringLiteral("the range overlaps the merged cell %1 partly").arg(range_reference(merge)),
+                              QStringLiteral("区域与合并单元格 %1 部分重叠").arg(range_reference(merge)));
     }
     std::erase_if(sheet.merges, [&](const CellRange& merge) { return merge.intersects(range); });
     for (int row = range.first_row; row <= range.last_row; ++row) {

@@ -2,11 +2,14 @@
 
 #include "picture/border_edges.h"
 #include "picture/cell_fonts.h"
+#include "picture/text_overflow.h"
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -20,12 +23,21 @@ constexpr double bottom_padding = 1.0;
 
 const QColor hairline_colour(64, 64, 64);
 
+// Where a cell's text goes: the cell (or merge) it belongs to, and for a single cell its
+// address, from which an unwrapped text may run on over empty neighbours.
+struct TextPlace {
+    QRect cell_rect;                      // 96-dpi pixels from the range's corner
+    std::optional<CellAddress> single;    // unset for a merge
+};
+
 class CellDrawing {
 public:
-    CellDrawing(QPainter& painter, QPointF origin)
+    CellDrawing(QPainter& painter, QPointF origin, const SheetData& sheet, const RangeGeometry& geometry,
+                const std::vector<CellRange>& merges)
         : painter_(painter), origin_(origin),
           scale_x_(painter.device()->logicalDpiX() / 96.0),
-          scale_y_(painter.device()->logicalDpiY() / 96.0), fonts_(painter.device()) {}
+          scale_y_(painter.device()->logicalDpiY() / 96.0), fonts_(painter.device()), sheet_(sheet),
+          geometry_(geometry), merges_(merges) {}
 
     void borders(const std::vector<BorderSegment>& segments) {
         for (const auto& segment : segments)
@@ -33,9 +45,9 @@ public:
                               segment.line.weight == xl_hairline ? hairline_colour : Qt::black);
     }
 
-    void text(const Cell& cell, const QRect& cell_rect) {
-        if (cell.value.isEmpty() || cell_rect.isEmpty()) return;
-        const QRectF box = on_device(cell_rect);
+    void text(const Cell& cell, const TextPlace& place) {
+        if (cell.value.isEmpty() || place.cell_rect.isEmpty()) return;
+        const QRectF box = on_device(place.cell_rect);
         const QRectF area = box.adjusted(side_padding * scale_x_, 0,
                                          -(side_padding + 1) * scale_x_,
                                          -(bottom_padding + 1) * scale_y_);
@@ -44,11 +56,12 @@ public:
             painter_.setFont(font.font);
             current_font_ = &font;
         }
-        painter_.setClipRect(box);
-        if (cell.wraps())
-            wrapped_text(cell, area);
-        else
-            single_line(cell, area, font.metrics);
+        if (cell.wraps()) {
+            painter_.setClipRect(box);
+            wrapped_text(cell, area, font);
+        } else {
+            single_line(cell, place, box, area, font);
+        }
     }
 
 private:
@@ -57,20 +70,56 @@ private:
                       rect.width() * scale_x_, rect.height() * scale_y_);
     }
 
-    void single_line(const Cell& cell, const QRectF& area, const QFontMetricsF& metrics) {
-        double x = area.left();
+    // One line on the baseline the declared face puts above the cell's bottom; a text wider than
+    // its cell runs on over empty neighbours (right of a left-aligned text, left of a
+    // right-aligned one, both ways from a centred one) and is clipped where they end.
+    void single_line(const Cell& cell, const TextPlace& place, const QRectF& box, const QRectF& area,
+                     const CellFont& font) {
+        const double width = font.metrics.horizontalAdvance(cell.value);
+        const double spare = area.width() - width;
         const int alignment = cell.format.horizontal_alignment;
-        if (alignment == xl_center || alignment == xl_right) {
-            const double spare = area.width() - metrics.horizontalAdvance(cell.value);
-            x += alignment == xl_center ? spare / 2 : spare;
+        double x = area.left();
+        if (alignment == xl_center) x += spare / 2;
+        if (alignment == xl_right) x += spare;
+        QRectF clip = box;
+        if (spare < 0 && place.single) {
+            const double left_extra = area.left() - x, right_extra = x + width - area.right();
+            clip = on_device(overflow_rect(sheet_, geometry_, merges_, *place.single, pixels_96(left_extra),
+                                           pixels_96(right_extra)));
         }
-        painter_.drawText(QPointF(x, area.bottom() - metrics.descent()), cell.value);
+        painter_.setClipRect(clip);
+        painter_.drawText(QPointF(x, area.bottom() - font.declared_face.descent), cell.value);
     }
 
-    void wrapped_text(const Cell& cell, const QRectF& area) {
-        // Flags rather than a QTextOption: the same layout at a tenth of the cost.
-        const int flags = Qt::AlignBottom | Qt::TextWordWrap | horizontal_flag(cell.format.horizontal_alignment);
-        painter_.drawText(area, flags, cell.value);
+    // The lines stacked upwards from the cell's bottom, each as high as the faces it uses. When
+    // they are taller than the cell, the top lines are cut at the cell's top edge.
+    void wrapped_text(const Cell& cell, const QRectF& area, const CellFont& font) {
+        QString text = cell.value;
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(text, font.font, painter_.device());
+        QTextOption option(horizontal_flag(cell.format.horizontal_alignment));
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        std::vector<LineExtent> extents;
+        double total = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            extents.push_back(font.extent_of(QStringView(text).mid(line.textStart(), line.textLength())));
+            total += extents.back().height();
+        }
+        layout.endLayout();
+        double top = area.height() - total;
+        for (int index = 0; index < layout.lineCount(); ++index) {
+            QTextLine line = layout.lineAt(index);
+            line.setPosition(QPointF(0, top + extents[size_t(index)].ascent - line.ascent()));
+            top += extents[size_t(index)].height();
+        }
+        layout.draw(&painter_, area.topLeft());
+    }
+
+    int pixels_96(double device_extra) const {
+        return device_extra <= 0 ? 0 : int(std::ceil(device_extra / scale_x_));
     }
 
     static Qt::Alignment horizontal_flag(int alignment) {
@@ -85,6 +134,9 @@ private:
     double scale_y_;
     CellFonts fonts_;
     const CellFont* current_font_ = nullptr;
+    const SheetData& sheet_;
+    const RangeGeometry& geometry_;
+    const std::vector<CellRange>& merges_;
 };
 
 std::vector<CellRange> merges_within(const SheetData& sheet, const CellRange& range) {
@@ -99,14 +151,16 @@ CellRange clipped(const CellRange& cells, const CellRange& range) {
             std::min(cells.last_row, range.last_row), std::min(cells.last_column, range.last_column)};
 }
 
-// The cells a cell's text spans: its merge, or itself; nullopt when a merge hides the text.
-std::optional<CellRange> text_cells(CellAddress address, const std::vector<CellRange>& merges) {
+// Where a cell's text goes: its merge's part inside the range, or itself; nullopt when a merge
+// hides the text.
+std::optional<TextPlace> text_place(CellAddress address, const std::vector<CellRange>& merges,
+                                    const RangeGeometry& geometry) {
     for (const auto& merge : merges) {
         if (!merge.contains(address)) continue;
         if (address.row != merge.first_row || address.column != merge.first_column) return std::nullopt;
-        return merge;
+        return TextPlace{geometry.rect_of(clipped(merge, geometry.range())), std::nullopt};
     }
-    return CellRange{address.row, address.column, address.row, address.column};
+    return TextPlace{geometry.rect_of({address.row, address.column, address.row, address.column}), address};
 }
 
 }  // namespace
@@ -117,12 +171,11 @@ void paint_cells(QPainter& painter, const SheetData& sheet, const RangeGeometry&
     const std::vector<CellRange> merges = merges_within(sheet, range);
     painter.save();
     painter.setPen(Qt::black);
-    CellDrawing drawing(painter, origin);
+    CellDrawing drawing(painter, origin, sheet, geometry, merges);
     for (auto it = sheet.cells.lower_bound({range.first_row, range.first_column});
          it != sheet.cells.end() && it->first.row <= range.last_row; ++it) {
-        if (!range.contains(it->first)) continue;
-        if (const auto cells = text_cells(it->first, merges))
-            drawing.text(it->second, geometry.rect_of(clipped(*cells, range)));
+        if (!range.contains(it->first) || it->second.value.isEmpty()) continue;
+        if (const auto place = text_place(it->first, merges, geometry)) drawing.text(it->second, *place);
     }
     painter.setClipping(false);
     drawing.borders(border_segments(sheet, geometry, merges));

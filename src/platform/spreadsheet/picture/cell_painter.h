@@ -14,6 +14,10 @@ namespace spreadsheet {
 // corner at `origin` (device units). Sizes are 96-dpi pixels scaled to the device's resolution;
 // font sizes are points on the device. Draws no background and no grid lines. A merge is drawn as
 // one cell over the part of it inside the range; its text only when its first cell is inside.
+// Texts are laid out as a spreadsheet program prints them: bottom-aligned, lines spaced by the
+// faces' ascent and descent; a wrapped text taller than its cell keeps its last lines and is cut
+// at the cell's top edge; an unwrapped text wider than its cell runs on over empty neighbours
+// within the range and is clipped at the first neighbour holding text.
 void paint_cells(QPainter& painter, const SheetData& sheet, const RangeGeometry& geometry,
                  QPointF origin = {});
 

@@ -59,35 +59,45 @@ void open_printer(QPrinter& printer, const QPrinterInfo& destination, const QStr
     printer.setDocName(document_name);
     printer.setFullPage(false);
     if (!printer.setPageLayout(default_page_layout()))
-        throw EngineError(operation, QStringLiteral("the printer %1 does not take A4 pages")
-                                         .arg(destination.printerName()));
+        throw EngineError(operation,
+                          QStringLiteral("the printer %1 does not take A4 pages").arg(destination.printerName()),
+                          QStringLiteral("打印机“%1”不支持 A4 纸").arg(destination.printerName()));
+}
+
+[[noreturn]] void refuse_job(const QPrinter& printer) {
+    throw EngineError(operation, QStringLiteral("the printer %1 refused the job").arg(printer.printerName()),
+                      QStringLiteral("打印机“%1”拒绝了打印任务").arg(printer.printerName()));
 }
 
 void print_pages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw EngineError(operation, QStringLiteral("the printer %1 refused the job").arg(printer.printerName()));
+    if (!painter.begin(&printer)) refuse_job(printer);
     const QRectF page_area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     for (size_t index = 0; index < pages.size(); ++index) {
         if (index > 0 && !printer.newPage())
-            throw EngineError(operation, QStringLiteral("the printer stopped at page %1").arg(index + 1));
+            throw EngineError(operation, QStringLiteral("the printer stopped at page %1").arg(index + 1),
+                              QStringLiteral("打印机在第 %1 页停止了").arg(index + 1));
         // A column or row larger than the page is cut at the page's edge.
         painter.setClipRect(page_area);
         paint_cells(painter, *pages[index].sheet, RangeGeometry(*pages[index].sheet, pages[index].cells));
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw EngineError(operation, QStringLiteral("the printer %1 refused the job").arg(printer.printerName()));
+    if (!painter.end() || printer.printerState() == QPrinter::Error) refuse_job(printer);
 }
 
 }  // namespace
 
 void print_workbook(const WorkbookData& workbook, const QString& document_name) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw EngineError(operation, QStringLiteral("printing needs a running QGuiApplication"));
+        throw EngineError(operation, QStringLiteral("printing needs a running QGuiApplication"),
+                          QStringLiteral("无法启动打印"));
     const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
-    if (destination.isNull()) throw EngineError(operation, QStringLiteral("there is no default printer"));
+    if (destination.isNull())
+        throw EngineError(operation, QStringLiteral("there is no default printer"),
+                          QStringLiteral("没有默认打印机"));
     const auto pages = workbook_pages(workbook, printable_pixels(default_page_layout()));
-    if (pages.empty()) throw EngineError(operation, QStringLiteral("the workbook has nothing to print"));
+    if (pages.empty())
+        throw EngineError(operation, QStringLiteral("the workbook has nothing to print"),
+                          QStringLiteral("工作簿里没有可打印的内容"));
     QPrinter printer(QPrinter::HighResolution);
     open_printer(printer, destination, document_name);
     print_pages(printer, pages);

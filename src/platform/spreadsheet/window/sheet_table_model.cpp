@@ -35,7 +35,8 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: return cell->value;
     case Qt::FontRole: {
-        QFont font(cell_font_family());
+        QFont font;
+        font.setFamilies(cell_font_families());
         font.setPointSizeF(cell->format.effective_font_size());
         return font;
     }

@@ -16,7 +16,8 @@ std::vector<QString> read_shared_strings(Package& package, const std::string& pa
         if (int64_t(strings.size()) >= reader_limits::max_shared_strings)
             throw EngineError(QStringLiteral("Workbooks.Open"),
                               QStringLiteral("the shared string table holds more than %1 strings")
-                                  .arg(reader_limits::max_shared_strings));
+                                  .arg(reader_limits::max_shared_strings),
+                              QStringLiteral("文件太大"));
         strings.push_back(string_item_text(item));
     });
     return strings;

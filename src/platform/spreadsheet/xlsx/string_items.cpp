@@ -18,7 +18,8 @@ QString string_item_text(const pugi::xml_node& item) {
         if (text.size() > max_cell_text_length)
             throw EngineError(QStringLiteral("Workbooks.Open"),
                               QStringLiteral("a string is longer than the %1 characters a cell holds")
-                                  .arg(max_cell_text_length));
+                                  .arg(max_cell_text_length),
+                              QStringLiteral("文件里有超过 %1 个字符的文字").arg(max_cell_text_length));
     }
     return text;
 }

@@ -15,7 +15,8 @@ namespace {
 using Borders = std::array<BorderLine, 4>;   // left, top, bottom, right
 
 [[noreturn]] void refuse(const QString& reason) {
-    throw EngineError(QStringLiteral("Workbooks.Open"), QStringLiteral("the styles are corrupt: ") + reason);
+    throw EngineError(QStringLiteral("Workbooks.Open"), QStringLiteral("the styles are corrupt: ") + reason,
+                      QStringLiteral("文件里的格式已损坏"));
 }
 
 // The children of a list element (<fonts>, <borders>, <cellXfs>), each turned by `read`.

@@ -34,7 +34,8 @@ public:
 private:
     [[noreturn]] void refuse(const QString& reason) const {
         throw EngineError(QStringLiteral("Workbooks.Open"), QStringLiteral("the sheet %1 (%2) is corrupt: %3")
-                                                                .arg(sheet_.name, part_, reason));
+                                                                .arg(sheet_.name, part_, reason),
+                          QStringLiteral("工作表“%1”已损坏").arg(sheet_.name));
     }
 
     int index_attribute(const pugi::xml_node& node, const char* name, int maximum) const {
@@ -183,7 +184,8 @@ void read_worksheet(Package& package, const std::string& part, const WorksheetCo
     const auto xml = parse_part(package, part);
     if (!xml)
         throw EngineError(QStringLiteral("Workbooks.Open"),
-                          QStringLiteral("the sheet %1 has no part %2").arg(sheet.name, QString::fromStdString(part)));
+                          QStringLiteral("the sheet %1 has no part %2").arg(sheet.name, QString::fromStdString(part)),
+                          QStringLiteral("工作表“%1”缺失").arg(sheet.name));
     WorksheetReader(part, context, sheet).read(first_child(xml->document, "worksheet"));
 }
 

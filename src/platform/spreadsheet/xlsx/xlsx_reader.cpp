@@ -20,7 +20,9 @@ namespace {
 
 const QString open_operation = QStringLiteral("Workbooks.Open");
 
-[[noreturn]] void refuse(const QString& reason) { throw EngineError(open_operation, reason); }
+[[noreturn]] void refuse(const QString& reason, const QString& chinese_reason = QStringLiteral("文件已损坏")) {
+    throw EngineError(open_operation, reason, chinese_reason);
+}
 
 struct SheetEntry {
     QString name;
@@ -103,15 +105,23 @@ OpenedWorkbook open_xlsx(const QString& path) {
     if (!QFileInfo(file_path).isFile() && QFileInfo(path).isFile()) file_path = path;
     const QString shown = QDir::toNativeSeparators(file_path);
     QFile file(file_path);
-    if (!QFileInfo(file_path).isFile()) refuse(QStringLiteral("there is no file %1").arg(shown));
-    if (file.size() > reader_limits::max_file_bytes) refuse(QStringLiteral("%1 is too large for a workbook").arg(shown));
-    if (!file.open(QIODevice::ReadOnly)) refuse(QStringLiteral("cannot read %1: %2").arg(shown, file.errorString()));
+    const QString cannot_open = QStringLiteral("无法打开文件 %1：").arg(shown);
+    if (!QFileInfo(file_path).isFile())
+        refuse(QStringLiteral("there is no file %1").arg(shown), QStringLiteral("找不到文件 %1").arg(shown));
+    const QString too_large = cannot_open + QStringLiteral("文件太大");
+    if (file.size() > reader_limits::max_file_bytes)
+        refuse(QStringLiteral("%1 is too large for a workbook").arg(shown), too_large);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(QStringLiteral("cannot read %1: %2").arg(shown, file.errorString()),
+               cannot_open + (file.error() == QFileDevice::PermissionsError ? QStringLiteral("没有权限")
+                                                                             : QStringLiteral("读取出错")));
     const QByteArray bytes = file.read(reader_limits::max_file_bytes + 1);
-    if (bytes.size() > reader_limits::max_file_bytes) refuse(QStringLiteral("%1 is too large for a workbook").arg(shown));
+    if (bytes.size() > reader_limits::max_file_bytes)
+        refuse(QStringLiteral("%1 is too large for a workbook").arg(shown), too_large);
     try {
         return {file_path, read_xlsx(bytes)};
     } catch (const EngineError& error) {
-        refuse(QStringLiteral("%1: %2").arg(shown, error.reason()));
+        refuse(QStringLiteral("%1: %2").arg(shown, error.reason()), cannot_open + error.chinese_reason());
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace spreadsheet {
@@ -19,12 +20,17 @@ namespace {
 
 const QString save_operation = QStringLiteral("SaveAs");
 
-[[noreturn]] void refuse(const QString& reason) { throw EngineError(save_operation, reason); }
+[[noreturn]] void refuse(const QString& reason, const QString& chinese_reason = QStringLiteral("无法保存文件")) {
+    throw EngineError(save_operation, reason, chinese_reason);
+}
 
 // Names the failed step only when there is a failure: the names cost more than the writing.
 template <typename Describe>
 void check(lxw_error error, Describe&& describe) {
-    if (error != LXW_NO_ERROR) refuse(describe() + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(error)));
+    if (error == LXW_NO_ERROR) return;
+    const int system_error = errno;
+    refuse(describe() + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(error)),
+           QStringLiteral("无法保存文件：") + chinese_system_reason(system_error));
 }
 
 struct WorkbookFree {

@@ -25,7 +25,8 @@ std::unique_ptr<XmlPart> parse_part(Package& package, const std::string& name) {
         throw EngineError(QStringLiteral("Workbooks.Open"),
                           QStringLiteral("the part %1 is no well-formed XML (%2 at byte %3)")
                               .arg(QString::fromStdString(name), QString::fromUtf8(result.description()))
-                              .arg(result.offset));
+                              .arg(result.offset),
+                          QStringLiteral("文件已损坏"));
     return part;
 }
 

@@ -12,12 +12,14 @@ namespace {
 
 const QString open_operation = QStringLiteral("Workbooks.Open");
 
-[[noreturn]] void refuse(const QString& reason) { throw EngineError(open_operation, reason); }
+[[noreturn]] void refuse(const QString& reason, const QString& chinese_reason = QStringLiteral("文件已损坏")) {
+    throw EngineError(open_operation, reason, chinese_reason);
+}
 
 }  // namespace
 
 ZipPackage::ZipPackage(QByteArray archive) : archive_(std::move(archive)) {
-    if (archive_.isEmpty()) refuse(QStringLiteral("the file is empty"));
+    if (archive_.isEmpty()) refuse(QStringLiteral("the file is empty"), QStringLiteral("文件是空的"));
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(archive_.constData(), zip_uint64_t(archive_.size()), 0, &error);
@@ -28,13 +30,14 @@ ZipPackage::ZipPackage(QByteArray archive) : archive_(std::move(archive)) {
     if (!zip_) {
         const QString reason = QString::fromUtf8(zip_error_strerror(&error));
         zip_error_fini(&error);
-        refuse(QStringLiteral("the file is no zip archive (%1)").arg(reason));
+        refuse(QStringLiteral("the file is no zip archive (%1)").arg(reason), QStringLiteral("这不是 xlsx 表格文件"));
     }
     zip_error_fini(&error);
     if (zip_get_num_entries(zip_, 0) > reader_limits::max_entries) {
         zip_discard(zip_);
         zip_ = nullptr;
-        refuse(QStringLiteral("the archive holds more than %1 members").arg(reader_limits::max_entries));
+        refuse(QStringLiteral("the archive holds more than %1 members").arg(reader_limits::max_entries),
+               QStringLiteral("文件太大"));
     }
 }
 
@@ -51,7 +54,7 @@ std::optional<std::string> ZipPackage::read(const std::string& name) {
         refuse(QStringLiteral("the part %1 cannot be read").arg(part));
     const int64_t limit = std::min(reader_limits::max_part_bytes, reader_limits::max_package_bytes - bytes_read_);
     if (stat.size > zip_uint64_t(limit))
-        refuse(QStringLiteral("the part %1 is too large (%2 bytes)").arg(part).arg(stat.size));
+        refuse(QStringLiteral("the part %1 is too large (%2 bytes)").arg(part).arg(stat.size), QStringLiteral("文件太大"));
     zip_file_t* file = zip_fopen_index(zip_, zip_uint64_t(index), 0);
     if (!file) refuse(QStringLiteral("the part %1 cannot be opened: %2").arg(part, QString::fromUtf8(zip_strerror(zip_))));
     // One byte more than announced shows a member that inflates beyond its stated size.

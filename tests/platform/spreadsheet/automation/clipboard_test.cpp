@@ -1,7 +1,7 @@
 #include "automation/spreadsheet.h"
-#include "object_model_layout.h"
 #include "picture/range_picture.h"
 #include "sample_workbooks.h"
+#include "sheet_layout.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,8 +18,10 @@ class ClipboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QGuiApplication::clipboard()->clear();
-        lay_out_word_sheet(workbook_, QStringLiteral("单词1"), QStringLiteral("Unit 1 单词"), header_line(),
-                           sample_items(9, QStringLiteral("apple")));
+        const worksheet::LayoutOptions standard{QStringLiteral("字号：标准"), 1, QStringLiteral("43"),
+                                                QStringLiteral("24.8")};
+        worksheet::sheet_layout(workbook_, sample_items(9, QStringLiteral("apple")), 1, worksheet::SheetKind::word,
+                                worksheet::SheetRole::question, QStringLiteral("Unit 1 单词"), standard);
     }
     static QImage clipboard_image() { return QGuiApplication::clipboard()->image(); }
 

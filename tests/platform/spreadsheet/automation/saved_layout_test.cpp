@@ -1,7 +1,7 @@
 #include "automation/spreadsheet.h"
-#include "object_model_layout.h"
 #include "openpyxl.h"
 #include "sample_workbooks.h"
+#include "sheet_layout.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -23,12 +23,12 @@ protected:
         application->set_sheets_in_new_workbook(3);
         Workbook& workbook = application->add_workbook();
         while (workbook.sheet_count() > 1) workbook.sheet(1).remove();
-        const LayoutOptions large{QStringLiteral("43"), QStringLiteral("24.8"), 22, true};
+        const worksheet::LayoutOptions large{QStringLiteral("字号：大号"), 1, QStringLiteral("43"), QStringLiteral("24.8")};
         for (int page = 1; page <= 2; ++page) {
-            lay_out_word_sheet(workbook, QStringLiteral("单词%1").arg(page), QStringLiteral("Unit 3 单词"), header_line(),
-                               sample_items(9, QStringLiteral("word")), large);
-            lay_out_word_sheet(workbook, QStringLiteral("单词%1_答案").arg(page), QStringLiteral("Unit 3 单词"),
-                               QStringLiteral("答案"), sample_items(9, QStringLiteral("词")), large);
+            worksheet::sheet_layout(workbook, sample_items(9, QStringLiteral("word")), page, worksheet::SheetKind::word,
+                                    worksheet::SheetRole::question, QStringLiteral("Unit 3 单词"), large);
+            worksheet::sheet_layout(workbook, sample_items(9, QStringLiteral("词")), page, worksheet::SheetKind::word,
+                                    worksheet::SheetRole::answer, QStringLiteral("Unit 3 单词"), large);
         }
         workbook.sheet(QStringLiteral("sheet1")).remove();
         workbook.sheet(workbook.sheet_count() - 1).select();

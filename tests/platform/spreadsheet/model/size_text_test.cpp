@@ -6,9 +6,12 @@
 namespace spreadsheet {
 namespace {
 
-double parse_width(const char* text) {
-    return parse_size_text(QString::fromUtf8(text), 255, QStringLiteral("characters"), QStringLiteral("ColumnWidth"));
+double parse_width(const QString& text) {
+    const SizeKind width{255, QStringLiteral("characters"), QStringLiteral("列宽"), QStringLiteral("个字符")};
+    return parse_size_text(text, width, QStringLiteral("ColumnWidth"));
 }
+
+double parse_width(const char* text) { return parse_width(QString::fromUtf8(text)); }
 
 TEST(SizeText, ReadsDecimalTexts) {
     const std::pair<const char*, double> cases[] = {
@@ -25,6 +28,7 @@ TEST(SizeText, RefusesTextsThatAreNoNumber) {
         } catch (const EngineError& error) {
             EXPECT_EQ(error.operation(), QLatin1String("ColumnWidth"));
             EXPECT_EQ(error.reason(), QStringLiteral("\"%1\" is not a number").arg(QString::fromUtf8(text)));
+            EXPECT_EQ(error.chinese_reason(), QStringLiteral("列宽不是数字：“%1”").arg(QString::fromUtf8(text)));
         }
     }
 }
@@ -37,7 +41,7 @@ TEST(SizeText, QuotesOnlyTheStartOfALongBadText) {
     };
     for (const auto& [text, quoted] : cases) {
         try {
-            parse_size_text(text, 255, QStringLiteral("characters"), QStringLiteral("ColumnWidth"));
+            parse_width(text);
             ADD_FAILURE() << "accepted a text of " << text.size() << " characters";
         } catch (const EngineError& error) {
             EXPECT_TRUE(error.reason().contains(quoted)) << error.reason().left(80).toStdString();
@@ -53,6 +57,7 @@ TEST(SizeText, RefusesNumbersOutOfRange) {
             ADD_FAILURE() << "accepted \"" << text << "\"";
         } catch (const EngineError& error) {
             EXPECT_EQ(error.reason(), QStringLiteral("%1 is outside the range 0 to 255 characters").arg(QLatin1String(text)));
+            EXPECT_EQ(error.chinese_reason(), QStringLiteral("列宽超出范围（0 到 255 个字符）：%1").arg(QLatin1String(text)));
         }
     }
 }

@@ -2,6 +2,14 @@
 
 namespace spreadsheet::testing {
 
+Cell text_cell(const QString& value, int alignment, double points) {
+    Cell cell;
+    cell.value = value;
+    cell.format.horizontal_alignment = alignment;
+    cell.format.font_size = points;
+    return cell;
+}
+
 bool is_ink(QRgb pixel) { return qGray(pixel) < 160; }
 
 QRect ink_bounds(const QImage& image, const QRect& area) {
@@ -15,16 +23,19 @@ QRect ink_bounds(const QImage& image, const QRect& area) {
 
 QRect ink_bounds(const QImage& image) { return ink_bounds(image, image.rect()); }
 
-int ink_bands(const QImage& image, const QRect& area) {
-    int bands = 0;
+std::vector<std::pair<int, int>> ink_band_rows(const QImage& image, const QRect& area) {
+    std::vector<std::pair<int, int>> bands;
     bool previous = false;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const bool inked = !ink_bounds(image, QRect(area.left(), y, area.width(), 1)).isNull();
-        if (inked && !previous) ++bands;
+        if (inked && !previous) bands.push_back({y, y});
+        if (inked) bands.back().second = y;
         previous = inked;
     }
     return bands;
 }
+
+int ink_bands(const QImage& image, const QRect& area) { return int(ink_band_rows(image, area).size()); }
 
 int ink_count_down(const QImage& image, int x, int from_y, int to_y) {
     int count = 0;

@@ -17,6 +17,7 @@ using testing::ink_bands;
 using testing::ink_bounds;
 using testing::ink_count_across;
 using testing::ink_count_down;
+using testing::text_cell;
 
 constexpr BorderLine thin{xl_continuous, xl_thin};
 
@@ -26,14 +27,6 @@ SheetData sheet_of(int columns, int rows, double row_points = 30) {
     for (int column = 0; column < columns; ++column) sheet.column_widths[column] = 10;
     for (int row = 0; row < rows; ++row) sheet.row_heights[row] = row_points;
     return sheet;
-}
-
-Cell text_cell(const QString& value, int alignment = xl_general, double points = default_font_size) {
-    Cell cell;
-    cell.value = value;
-    cell.format.horizontal_alignment = alignment;
-    cell.format.font_size = points;
-    return cell;
 }
 
 TEST(RangePicture, HasTheSizeOfItsColumnsAndRows) {
@@ -130,7 +123,7 @@ TEST(RangePicture, DrawsTextsAtTheirFontSize) {
 }
 
 TEST(RangePicture, DrawsChineseGlyphsFromACjkFont) {
-    EXPECT_EQ(cell_font_family(), QStringLiteral("Noto Sans CJK SC"));
+    EXPECT_EQ(cell_font_families(), (QStringList{QStringLiteral("Carlito"), QStringLiteral("Noto Sans CJK SC")}));
     auto picture_of = [](const QString& text) {
         SheetData sheet = sheet_of(1, 1);
         sheet.cells[{0, 0}] = text_cell(text, xl_general, 16.5);
@@ -222,13 +215,6 @@ TEST(RangePicture, DrawsAMergeAsOneCell) {
     EXPECT_NEAR((left_title.left() + left_title.right()) / 2.0, 37, 2.5);
 }
 
-TEST(RangePicture, ClipsATextToItsCell) {
-    SheetData sheet = sheet_of(2, 1);
-    sheet.cells[{0, 0}] = text_cell(QStringLiteral("a sentence far too long for one narrow cell"));
-    const QImage picture = render_range_picture(sheet, {0, 0, 0, 1});
-    EXPECT_FALSE(ink_bounds(picture, QRect(0, 0, 75, 40)).isNull());
-    EXPECT_TRUE(ink_bounds(picture, QRect(75, 0, 75, 40)).isNull());
-}
 
 TEST(RangePicture, LeavesOutTheTextOfAMergeThatStartsOutsideTheRange) {
     SheetData sheet = sheet_of(3, 1);

@@ -153,8 +153,11 @@ TEST_F(PrintWorkbook, PlacesCellsInsideTheMarginsAtFullSize) {
     // The text starts a padding of 2 px after the margin; column A is 306 px wide.
     EXPECT_NEAR(top_left.left(), left_margin + 2 * point_per_pixel, 1.5);
     EXPECT_NEAR(top_right.left() - top_left.left(), 306 * point_per_pixel, 1.0);
-    // Bottom-aligned texts: rows 1 and 2 end 33 px and 33 + 93 px below the top margin.
-    EXPECT_NEAR(top_left.bottom(), top_margin + 33 * point_per_pixel, 4.0);
+    // Bottom-aligned texts: rows 1 and 2 end 33 px and 33 + 93 px below the top margin; the
+    // baseline sits 2 px and Carlito's descent (a quarter of the em) above the row's bottom.
+    const double first_row_bottom = top_margin + 33 * point_per_pixel;
+    EXPECT_GE(top_left.bottom(), first_row_bottom - 2 * point_per_pixel - 0.25 * 11 - 0.5);
+    EXPECT_LE(top_left.bottom(), first_row_bottom);
     EXPECT_NEAR(second.bottom() - top_left.bottom(), 93 * point_per_pixel, 1.0);
     EXPECT_GT(top_left.top(), top_margin);
 }
