@@ -82,10 +82,13 @@ TEST(PrintLastWorkbook, PrintsEverySheetInTabOrderOnTheDefaultPrinter) {
         sheet_words.push_back(words);
     }
     // The blanks differ from sheet to sheet; the two answer sheets hold the same words.
-    for (size_t first = 0; first < 4; ++first)
-        for (size_t second = first + 1; second < 4; ++second)
-            if (first != 0 || second != 2)
+    for (size_t first = 0; first < 4; ++first) {
+        for (size_t second = first + 1; second < 4; ++second) {
+            if (first != 0 || second != 2) {
                 EXPECT_NE(sheet_words[first], sheet_words[second]) << "sheets " << first << " and " << second;
+            }
+        }
+    }
     QFile::remove(*pdf);
 }
 

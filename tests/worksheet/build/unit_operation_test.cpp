@@ -302,8 +302,8 @@ TEST_F(UnitOperationTest, PrintingAWorkbookReplacedByAHostileFileIsRefusedWithAR
     run("grade_1_up_unit_1");
     const QString path = saved("译林版_一年级（上册）_Unit 1 单词3题");
     const std::pair<const char*, const char*> hostile[] = {
-        {"whole_grid.xlsx", "the used range A1:XFD1048576 is larger than 65536 rows by 256 columns"},
-        {"sprawling_merge.xlsx", "the used range A1:B70000"},
+        {"whole_grid.xlsx", "的区域 A1:XFD1048576 超过 65536 行 × 256 列，太大"},
+        {"sprawling_merge.xlsx", "的区域 A1:B70000 超过"},
     };
     for (const auto& [file, reason] : hostile) {
         SCOPED_TRACE(file);
@@ -315,7 +315,7 @@ TEST_F(UnitOperationTest, PrintingAWorkbookReplacedByAHostileFileIsRefusedWithAR
         const QStringList lines = display.status.split('\n');
         ASSERT_EQ(lines.size(), 2);
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("打印失败："))) << lines[1].toStdString();
-        EXPECT_TRUE(lines[1].contains(QString::fromLatin1(reason))) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].contains(QString::fromUtf8(reason))) << lines[1].toStdString();
     }
 }
 

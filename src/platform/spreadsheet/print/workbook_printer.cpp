@@ -37,7 +37,8 @@ void check_page_count(const WorkbookData& workbook, QSizeF printable) {
     for (const SheetData& sheet : workbook.sheets) {
         count += sheet_page_count(sheet, printable);
         if (count > max_printed_pages)
-            throw EngineError(operation, QStringLiteral("the workbook would print more than %1 pages").arg(max_printed_pages));
+            throw EngineError(operation, QStringLiteral("the workbook would print more than %1 pages").arg(max_printed_pages),
+                              QStringLiteral("工作簿超过 %1 页，无法打印").arg(max_printed_pages));
     }
 }
 

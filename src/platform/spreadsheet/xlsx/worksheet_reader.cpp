@@ -32,10 +32,11 @@ public:
     }
 
 private:
-    [[noreturn]] void refuse(const QString& reason) const {
+    // `chinese` names the fault for the teacher where it says more than that the sheet is damaged.
+    [[noreturn]] void refuse(const QString& reason, const QString& chinese = {}) const {
         throw EngineError(QStringLiteral("Workbooks.Open"), QStringLiteral("the sheet %1 (%2) is corrupt: %3")
                                                                 .arg(sheet_.name, part_, reason),
-                          QStringLiteral("工作表“%1”已损坏").arg(sheet_.name));
+                          chinese.isEmpty() ? QStringLiteral("工作表“%1”已损坏").arg(sheet_.name) : chinese);
     }
 
     int index_attribute(const pugi::xml_node& node, const char* name, int maximum) const {
@@ -157,6 +158,10 @@ private:
                      used->column_count() > reader_limits::max_used_columns))
             refuse(QStringLiteral("the used range %1 is larger than %2 rows by %3 columns")
                        .arg(range_reference(*used))
+                       .arg(reader_limits::max_used_rows)
+                       .arg(reader_limits::max_used_columns),
+                   QStringLiteral("工作表“%1”的区域 %2 超过 %3 行 × %4 列，太大")
+                       .arg(sheet_.name, range_reference(*used))
                        .arg(reader_limits::max_used_rows)
                        .arg(reader_limits::max_used_columns));
     }
