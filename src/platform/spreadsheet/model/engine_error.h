@@ -25,7 +25,7 @@ private:
     QString chinese_reason_;
 };
 
-// The Chinese words for a system error number (errno), such as "磁盘已满" for ENOSPC.
+// The Chinese words for a system error number (errno) of a write, such as "磁盘空间已满" for ENOSPC.
 QString chinese_system_reason(int error);
 
 }  // namespace spreadsheet

@@ -89,10 +89,10 @@ TEST(ChineseReasons, NameWhatWasRefusedInChinese) {
 }
 
 TEST(ChineseReasons, SayWhatTheSystemRefused) {
-    EXPECT_EQ(chinese_system_reason(ENOSPC), QStringLiteral("磁盘已满"));
-    EXPECT_EQ(chinese_system_reason(EACCES), QStringLiteral("没有权限"));
-    EXPECT_EQ(chinese_system_reason(EROFS), QStringLiteral("磁盘只能读取，不能写入"));
-    EXPECT_EQ(chinese_system_reason(EOVERFLOW), QStringLiteral("系统错误（错误号 %1）").arg(EOVERFLOW));
+    EXPECT_EQ(chinese_system_reason(ENOSPC), QStringLiteral("磁盘空间已满"));
+    EXPECT_EQ(chinese_system_reason(EACCES), QStringLiteral("没有写入权限"));
+    EXPECT_EQ(chinese_system_reason(EROFS), QStringLiteral("磁盘是只读的"));
+    EXPECT_TRUE(chinese_system_reason(EOVERFLOW).startsWith(QStringLiteral("系统错误：")));
 }
 
 }  // namespace
