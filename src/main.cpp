@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    shell::ShellStartup startup(shell::program_inputs({QDir::currentPath(), worksheet::default_output_folder()}));
+    app::ProgramStartup startup(app::program_inputs({QDir::currentPath(), worksheet::default_output_folder()}));
     if (!startup.start()) return EXIT_FAILURE;
     return startup.run();
 }

@@ -42,7 +42,7 @@ private:
 
 // Times the start until the window is exposed; closing it afterwards is not timed.
 bool timed_start(const shell::ShellFolders& folders, benchmark::State& state) {
-    auto startup = std::make_unique<shell::ShellStartup>(shell::program_inputs(folders));
+    auto startup = std::make_unique<app::ProgramStartup>(app::program_inputs(folders));
     const bool started = startup->start();
     if (started) {
         startup->main_window().show();
@@ -58,7 +58,7 @@ bool timed_start(const shell::ShellFolders& folders, benchmark::State& state) {
 
 void BM_SecondStart(benchmark::State& state) {
     BenchFolders bench;
-    shell::ShellStartup(shell::program_inputs(bench.folders())).start();
+    app::ProgramStartup(app::program_inputs(bench.folders())).start();
     for (auto _ : state) {
         if (!timed_start(bench.folders(), state)) break;
         state.ResumeTiming();

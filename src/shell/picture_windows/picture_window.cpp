@@ -11,8 +11,8 @@
 namespace shell {
 
 const PictureWindowLook sibling_product_window{
-    "shuxue_guanggao_window", "Tavrin口算出题器", "tvn_kousuanchutiqi.ico", {1280, 715}, "blue", "shuxue_guanggao.png", false};
-const PictureWindowLook reseller_window{"daili_window", "代理", "daili.ico", {900, 570}, "gray", "daili.png", true};
+    {"shuxue_guanggao_window", "Tavrin口算出题器", "tvn_kousuanchutiqi.ico", {1280, 715}, "blue", "shuxue_guanggao.png"}, false};
+const PictureWindowLook reseller_window{{"daili_window", "代理", "daili.ico", {900, 570}, "gray", "daili.png"}, true};
 
 namespace {
 
@@ -38,8 +38,8 @@ void PictureArea::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, picture_);
 }
 
-QWidget* open_picture_window(const PictureWindowLook& look, const PictureWindowContext& context, QWidget* owner) {
-    const QDir folder(context.data_folder);
+QWidget* make_picture_frame(const PictureFrameLook& look, const QString& data_folder, QWidget* owner) {
+    const QDir folder(data_folder);
     auto* window = new QWidget(owner, Qt::Window);
     prepare_secondary_window(*window, QString::fromLatin1(look.name), QString::fromUtf8(look.title), look.size);
     window->setWindowIcon(QIcon(folder.filePath(QString::fromLatin1(look.icon))));
@@ -47,6 +47,12 @@ QWidget* open_picture_window(const PictureWindowLook& look, const PictureWindowC
     auto* area = new PictureArea(named_colour(look.background), QPixmap(folder.filePath(QString::fromLatin1(look.picture))), window);
     area->setObjectName(QStringLiteral("picture_area"));
     area->setGeometry(QRect(QPoint(0, 0), look.size));
+    return window;
+}
+
+QWidget* open_picture_window(const PictureWindowLook& look, const PictureWindowContext& context, QWidget* owner) {
+    const QDir folder(context.data_folder);
+    QWidget* window = make_picture_frame(look, context.data_folder, owner);
     context.sound.play("page_3.wav", platform::CueRule::obeys_mute);
 
     if (look.voice_button) {

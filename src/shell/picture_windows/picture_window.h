@@ -10,13 +10,18 @@
 
 namespace shell {
 
-struct PictureWindowLook {
+// What every picture window shows: its name, title, icon and size, and one area of the
+// background colour with the picture at (0, 0).
+struct PictureFrameLook {
     const char* name;
     const char* title;
     const char* icon;          // under 系统文件/
     QSize size;
     const char* background;    // a named colour
     const char* picture;       // under 系统文件/
+};
+
+struct PictureWindowLook : PictureFrameLook {
     bool voice_button;
 };
 
@@ -40,6 +45,10 @@ protected:
 private:
     QPixmap picture_;
 };
+
+// Makes, without showing it, a new non-modal window of the look over `owner`: title, icon and
+// picture read now, a missing file left out. The window deletes itself when closed.
+QWidget* make_picture_frame(const PictureFrameLook& look, const QString& data_folder, QWidget* owner);
 
 // Opens a new window of the look: title, icon and picture read now, then the page_3 cue obeying
 // mute, then the voice button when the look has one. A missing file leaves it out.

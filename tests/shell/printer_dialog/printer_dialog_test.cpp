@@ -59,7 +59,7 @@ class PrinterDialogTest : public StartedWindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(kept.before().has_value()) << "the test printers are not running";
-        shell = start_shell(test, shell::spooler_printer_query());
+        shell = start_shell(test, app::spooler_printer_query());
         window().show();
         other = *kept.before() == ascii_printer ? chinese_printer : ascii_printer;
         mark_cues();

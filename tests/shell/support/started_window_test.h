@@ -25,7 +25,7 @@ protected:
         window().show();
         mark_cues();
     }
-    shell::MainWindow& window() { return shell->main_window(); }
+    app::MainWindow& window() { return shell->main_window(); }
     worksheet::GenerationOptions& options() { return window().state().options; }
     QAbstractButton& button(const char* name) { return control<QAbstractButton>(window(), QString::fromLatin1(name)); }
     void click(const char* name) { QTest::mouseClick(&button(name), Qt::LeftButton); }
@@ -72,7 +72,7 @@ protected:
 
     ShellTestFolders test;
     RecordedMessages messages;
-    std::unique_ptr<shell::ShellStartup> shell;
+    std::unique_ptr<app::ProgramStartup> shell;
     std::size_t requested_mark = 0;
     std::size_t started_mark = 0;
 };

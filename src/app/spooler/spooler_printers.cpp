@@ -3,7 +3,9 @@
 #include "bank_file_loader.h"
 #include "printers/printer_spooler.h"
 
-namespace shell {
+namespace app {
+
+using namespace shell;
 
 PrinterQuery spooler_printer_query() {
     return PrinterQuery{platform::installed_printers, platform::default_printer, platform::choose_default_printer};
@@ -13,4 +15,4 @@ StartupInputs program_inputs(ShellFolders folders) {
     return StartupInputs{std::move(folders), bank::builtin_bank_folder(), spooler_printer_query()};
 }
 
-}  // namespace shell
+}  // namespace app

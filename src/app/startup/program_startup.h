@@ -16,20 +16,20 @@
 #include <memory>
 #include <optional>
 
-namespace shell {
+namespace app {
 
 struct StartupInputs {
-    ShellFolders folders;
+    shell::ShellFolders folders;
     QString bank_folder;      // the folder of the bank files
-    PrinterQuery printers;    // how the printer spooler is asked
+    shell::PrinterQuery printers;    // how the printer spooler is asked
 };
 
-class ShellStartup {
+class ProgramStartup {
 public:
-    explicit ShellStartup(StartupInputs inputs);
-    ~ShellStartup();
-    ShellStartup(const ShellStartup&) = delete;
-    ShellStartup& operator=(const ShellStartup&) = delete;
+    explicit ProgramStartup(StartupInputs inputs);
+    ~ProgramStartup();
+    ProgramStartup(const ProgramStartup&) = delete;
+    ProgramStartup& operator=(const ProgramStartup&) = delete;
 
     // Runs the start-up up to the event loop: bank, sound device (its failure window waits to be
     // closed), first-run settings, layout sizes, output folder, version marker, main window,
@@ -61,4 +61,4 @@ private:
     QStringList notices_;   // what could not be done, for the head of the status box
 };
 
-}  // namespace shell
+}  // namespace app

@@ -50,7 +50,7 @@ protected:
 TEST_F(StartupSequenceTest, FirstStartWritesDefaultsMarkerAndOutputFolderAndShowsTheWelcome) {
     ASSERT_FALSE(QFileInfo::exists(test.folders().output_folder));
     auto shell = start_shell(test);
-    shell::MainWindow& window = shell->main_window();
+    app::MainWindow& window = shell->main_window();
 
     EXPECT_TRUE(shell->first_run());
     EXPECT_TRUE(QFileInfo(test.folders().output_folder).isDir());
@@ -82,7 +82,7 @@ TEST_F(StartupSequenceTest, SecondStartKeepsTheStoredSettingsAndShowsNoWelcome) 
     const QByteArray stored = test.settings_bytes();
 
     auto shell = start_shell(test);
-    shell::MainWindow& window = shell->main_window();
+    app::MainWindow& window = shell->main_window();
     EXPECT_FALSE(shell->first_run());
     EXPECT_EQ(test.settings_bytes(), stored);
     EXPECT_TRUE(window.preview_pane().pictures().isEmpty());

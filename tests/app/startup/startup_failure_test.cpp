@@ -5,7 +5,7 @@
 
 #include "audio_failure_window.h"
 #include "bank_failure.h"
-#include "shell_startup.h"
+#include "program_startup.h"
 
 #include "bank_file_loader.h"
 
@@ -61,7 +61,7 @@ TEST(BankFailure, ABankFileThatDoesNotLoadStopsStartUpWithItsFileAndLine) {
         ShellTestFolders test;
         BrokenBankFolder bank_folder(QString::fromLatin1(broken.file), broken.line, broken.replacement);
         RecordedMessages messages;
-        shell::ShellStartup startup(shell::StartupInputs{test.folders(), bank_folder.path(), no_printers()});
+        app::ProgramStartup startup(app::StartupInputs{test.folders(), bank_folder.path(), no_printers()});
 
         EXPECT_FALSE(startup.start());
         ASSERT_EQ(messages.all().size(), 1u);
@@ -82,7 +82,7 @@ TEST(BankFailure, AMissingBankFileIsNamedWithoutALine) {
     copy_folder(QStringLiteral(SOURCE_BANK_FOLDER), bank_folder.path());
     ASSERT_TRUE(QFile::remove(bank_folder.filePath(QStringLiteral("yilin_grade_2_up_word.tsv"))));
     RecordedMessages messages;
-    shell::ShellStartup startup(shell::StartupInputs{test.folders(), bank_folder.path(), no_printers()});
+    app::ProgramStartup startup(app::StartupInputs{test.folders(), bank_folder.path(), no_printers()});
     EXPECT_FALSE(startup.start());
     ASSERT_EQ(messages.all().size(), 1u);
     EXPECT_TRUE(messages.all().front().text.contains(QStringLiteral("yilin_grade_2_up_word"))) << messages.all().front().text.toStdString();
@@ -116,7 +116,7 @@ TEST(AudioFailure, TheFailureWindowComesFirstAndStartUpGoesOnOnceItIsClosed) {
     // Runs inside the failure window's own event loop, as a user's click on its close control would.
     QTimer::singleShot(0, [&seen] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->windowTitle() == shell::main_window_title) seen.main_window_existed = true;
+            if (top->windowTitle() == app::main_window_title) seen.main_window_existed = true;
             auto* failure = qobject_cast<shell::AudioFailureWindow*>(top);
             if (!failure || !failure->isVisible()) continue;
             seen.seen = true;
@@ -128,7 +128,7 @@ TEST(AudioFailure, TheFailureWindowComesFirstAndStartUpGoesOnOnceItIsClosed) {
         }
     });
 
-    shell::ShellStartup startup(shell::StartupInputs{test.folders(), bank::builtin_bank_folder(), no_printers()});
+    app::ProgramStartup startup(app::StartupInputs{test.folders(), bank::builtin_bank_folder(), no_printers()});
     ASSERT_TRUE(startup.start());
     EXPECT_TRUE(seen.seen);
     EXPECT_FALSE(seen.main_window_existed);
@@ -140,13 +140,13 @@ TEST(AudioFailure, TheFailureWindowComesFirstAndStartUpGoesOnOnceItIsClosed) {
     EXPECT_FALSE(startup.mixer().is_open());
     EXPECT_EQ(startup.cues().requested(), std::vector<QString>{QStringLiteral("open.wav")});
     EXPECT_TRUE(startup.cues().started().empty());
-    EXPECT_EQ(startup.main_window().windowTitle(), shell::main_window_title);
+    EXPECT_EQ(startup.main_window().windowTitle(), app::main_window_title);
     EXPECT_TRUE(messages.all().empty());
 }
 
 TEST(AudioFailure, AnOpenDeviceShowsNoFailureWindow) {
     ShellTestFolders test;
-    shell::ShellStartup startup(shell::StartupInputs{test.folders(), bank::builtin_bank_folder(), no_printers()});
+    app::ProgramStartup startup(app::StartupInputs{test.folders(), bank::builtin_bank_folder(), no_printers()});
     ASSERT_TRUE(startup.start());
     EXPECT_TRUE(startup.mixer().is_open());
     for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<shell::AudioFailureWindow*>(top), nullptr);

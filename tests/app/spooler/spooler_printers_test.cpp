@@ -14,7 +14,7 @@ namespace {
 
 TEST(SpoolerPrinters, ListAndLabelShowWhatTheSpoolerSays) {
     ShellTestFolders test;
-    shell::ShellStartup startup(shell::program_inputs(test.folders()));
+    app::ProgramStartup startup(app::program_inputs(test.folders()));
     ASSERT_TRUE(startup.start());
 
     const std::optional<QStringList> installed = platform::installed_printers();

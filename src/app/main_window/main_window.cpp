@@ -22,7 +22,9 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
-namespace shell {
+namespace app {
+
+using namespace shell;
 
 namespace {
 
@@ -167,4 +169,4 @@ void MainWindow::show_default_printer(const QString& name) {
     printer_label_->adjustSize();
 }
 
-}  // namespace shell
+}  // namespace app

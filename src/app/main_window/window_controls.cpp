@@ -20,7 +20,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-namespace shell {
+namespace app {
+
+using namespace shell;
 
 // A picture button of the window, with the name a screen reader says and its command.
 struct PictureControl {
@@ -291,4 +293,4 @@ void MainWindow::add_last_buttons() {
 
 }
 
-}  // namespace shell
+}  // namespace app

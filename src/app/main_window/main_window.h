@@ -40,19 +40,22 @@ struct SuperContext;
 }
 
 namespace shell {
-
 class ToolbarActions;
+}
+
+namespace app {
+
 struct PictureControl;
 
 inline const QString main_window_title = QStringLiteral("Tavrin英语出题器");
 inline constexpr QSize main_window_size{1280, 655};
 
 struct MainWindowSetup {
-    ShellFolders folders;
+    shell::ShellFolders folders;
     const bank::QuestionBank& question_bank;
     platform::CuePlayer* cues = nullptr;      // null: no sound
     worksheet::RandomGenerator& random;
-    PrinterQuery printers;
+    shell::PrinterQuery printers;
     QString status_text;                      // what the status box shows at start
     bool welcome_interface = false;           // a first run: the welcome picture in the pane
 };
@@ -74,8 +77,8 @@ public:
 
     worksheet::GeneratorState& state() { return state_; }
     const QStringList& printers_list() const { return printers_list_; }
-    GradePanels& grade_panels() { return *grade_panels_; }
-    PreviewPane& preview_pane() { return *t2_; }
+    shell::GradePanels& grade_panels() { return *grade_panels_; }
+    shell::PreviewPane& preview_pane() { return *t2_; }
     QTextEdit& status_box() { return *t1_; }
 
     // The unit operation of a unit button's row, with the options in force.
@@ -95,7 +98,7 @@ public:
     void set_count_label(const QString& text) override;
     // The printer label, after the printer dialog changed the default printer.
     void show_default_printer(const QString& name);
-    ToolbarActions& toolbar() { return *toolbar_; }
+    shell::ToolbarActions& toolbar() { return *toolbar_; }
 
 protected:
     // Closing the main window ends the event loop, whatever other windows are open.
@@ -113,27 +116,27 @@ private:
 
     void make_picture_control(const PictureControl& control);
     QCheckBox* make_check_button(const QString& name, const QString& caption, int x, int y, int& variable,
-                                 void (OptionHandlers::*handler)());
+                                 void (shell::OptionHandlers::*handler)());
     QRadioButton* make_radio_button(QButtonGroup& group, const QString& name, const QString& caption, int x, int y);
     void select_mode_control(const QString& mode);
     void set_edition(const QString& edition);
     super::SuperContext super_context();
     QString data_file(const QString& name) const { return folders_.data_file(name); }
 
-    ShellFolders folders_;
+    shell::ShellFolders folders_;
     const bank::QuestionBank& question_bank_;
     platform::CuePlayer* cues_;
     worksheet::RandomGenerator& random_;
-    PrinterQuery printers_;
+    shell::PrinterQuery printers_;
     worksheet::GeneratorState state_;
-    std::unique_ptr<OptionHandlers> handlers_;
-    std::unique_ptr<GradePanels> grade_panels_;
+    std::unique_ptr<shell::OptionHandlers> handlers_;
+    std::unique_ptr<shell::GradePanels> grade_panels_;
     std::unique_ptr<editions::EditionSwitch> edition_switch_;
-    std::unique_ptr<ToolbarActions> toolbar_;
+    std::unique_ptr<shell::ToolbarActions> toolbar_;
     QStringList printers_list_;
 
     QTextEdit* t1_ = nullptr;
-    PreviewPane* t2_ = nullptr;
+    shell::PreviewPane* t2_ = nullptr;
     QLabel* l5_ = nullptr;
     QLabel* printer_label_ = nullptr;
     QHash<QString, QRadioButton*> mode_buttons_;
@@ -142,4 +145,4 @@ private:
     QCheckBox* print_preview_ = nullptr;
 };
 
-}  // namespace shell
+}  // namespace app

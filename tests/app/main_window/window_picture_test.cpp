@@ -17,7 +17,7 @@ namespace {
 TEST(WindowPicture, GrabsTheStartedWindowIntoAPicture) {
     ShellTestFolders test;
     auto shell = start_shell(test, {QStringList{QStringLiteral("Classroom")}, QStringLiteral("Classroom")});
-    shell::MainWindow& window = shell->main_window();
+    app::MainWindow& window = shell->main_window();
     window.show();
     // The status box as a print leaves it, with a third line of Chinese under the two.
     window.replace_status(QStringLiteral("已生成文件 /home/老师/英语题/译林版_四年级（上册）_Unit 3_24词 (保存在主文件夹的英语题文件夹内)\n"

@@ -59,7 +59,7 @@ TEST_P(StoredSettingsTest, AppliesTheStoredValuesAndOnlyThem) {
                                QByteArray(R"("yilin_ban": )") + QByteArray::number(stored.yilin_ban_after));
 
     auto shell = start_shell(test);
-    shell::MainWindow& window = shell->main_window();
+    app::MainWindow& window = shell->main_window();
     const worksheet::GenerationOptions& options = window.state().options;
     const QString edition = QString::fromUtf8(stored.edition);
 

@@ -1,4 +1,4 @@
-#include "shell_startup.h"
+#include "program_startup.h"
 
 #include "audio_failure_window.h"
 #include "bank_failure.h"
@@ -14,13 +14,15 @@
 
 #include <QApplication>
 
-namespace shell {
+namespace app {
 
-ShellStartup::ShellStartup(StartupInputs inputs) : inputs_(std::move(inputs)) {}
+using namespace shell;
 
-ShellStartup::~ShellStartup() = default;
+ProgramStartup::ProgramStartup(StartupInputs inputs) : inputs_(std::move(inputs)) {}
 
-bool ShellStartup::start() {
+ProgramStartup::~ProgramStartup() = default;
+
+bool ProgramStartup::start() {
     if (!load_question_bank()) return false;
     open_sound_device();
     const settings::StartupRead layout_read = prepare_settings_and_folders();
@@ -30,12 +32,12 @@ bool ShellStartup::start() {
     return true;
 }
 
-int ShellStartup::run() {
+int ProgramStartup::run() {
     window_->show();
     return QApplication::exec();
 }
 
-bool ShellStartup::load_question_bank() {
+bool ProgramStartup::load_question_bank() {
     try {
         question_bank_.emplace(bank::load_question_bank(inputs_.bank_folder));
     } catch (const bank::BankFileError& error) {
@@ -45,7 +47,7 @@ bool ShellStartup::load_question_bank() {
     return true;
 }
 
-void ShellStartup::open_sound_device() {
+void ProgramStartup::open_sound_device() {
     mixer_ = std::make_unique<platform::AudioMixer>();
     if (!mixer_->is_open()) {
         AudioFailureWindow failure(inputs_.folders.data_folder());
@@ -57,7 +59,7 @@ void ShellStartup::open_sound_device() {
 // The first run of a version (no marker) writes the default settings before the layout sizes
 // are read, and the marker after the output folder exists. Whatever cannot be done becomes a
 // notice at the head of the status box.
-settings::StartupRead ShellStartup::prepare_settings_and_folders() {
+settings::StartupRead ProgramStartup::prepare_settings_and_folders() {
     const ShellFolders& folders = inputs_.folders;
     const bool first_run =
         !version_marker_exists(folders.output_folder) && !version_marker_exists(folders.data_folder());
@@ -79,7 +81,7 @@ settings::StartupRead ShellStartup::prepare_settings_and_folders() {
 // The marker goes into the output folder; when it cannot, a first run leaves it in the data folder,
 // so the next start does not reset the settings again. Once the output folder takes it, the one in
 // the data folder goes.
-void ShellStartup::keep_version_marker(bool first_run) {
+void ProgramStartup::keep_version_marker(bool first_run) {
     const ShellFolders& folders = inputs_.folders;
     if (version_marker_exists(folders.output_folder)) return;
     if (write_version_marker(folders.output_folder)) {
@@ -89,7 +91,7 @@ void ShellStartup::keep_version_marker(bool first_run) {
     }
 }
 
-void ShellStartup::build_main_window(const settings::StartupRead& layout_read) {
+void ProgramStartup::build_main_window(const settings::StartupRead& layout_read) {
     const QString status = (notices_ + QStringList{startup_status_text()}).join(QLatin1Char('\n'));
     window_ = std::make_unique<MainWindow>(MainWindowSetup{inputs_.folders, *question_bank_, cues_.get(),
                                                            worksheet::process_random_generator(), inputs_.printers,
@@ -97,4 +99,4 @@ void ShellStartup::build_main_window(const settings::StartupRead& layout_read) {
     window_->state().sizes = {layout_read.settings.column_width, layout_read.settings.row_height};
 }
 
-}  // namespace shell
+}  // namespace app

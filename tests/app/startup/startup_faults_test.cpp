@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StartupFaultTest : public testing::Test {
 protected:
-    QString status(shell::ShellStartup& shell) { return shell.main_window().status_box().toPlainText(); }
+    QString status(app::ProgramStartup& shell) { return shell.main_window().status_box().toPlainText(); }
 
     ShellTestFolders test;
     RecordedMessages messages;
@@ -81,7 +81,7 @@ protected:
 TEST_F(StartupFaultTest, DefaultsThatCannotBeWrittenOverAnUnusableFileAreUsedAndTheNoticeSaysSo) {
     start_shell(test);
     test.write_settings_bytes(R"({"jingyin": 1, )");
-    std::unique_ptr<shell::ShellStartup> shell;
+    std::unique_ptr<app::ProgramStartup> shell;
     {
         FileSizeLimit limit(100);   // the default file is 172 bytes
         shell = start_shell(test);
