@@ -396,6 +396,21 @@ TEST_F(FailedSuperBuildTest, AFailedSave) {
     expect_failed_and_kept(QStringLiteral("超级出题（19题）"));
 }
 
+// Without any write bit the workbook is read-only for every user, the superuser included.
+TEST_F(FailedSuperBuildTest, AReadOnlyWorkbookOfTheSameName) {
+    const QString read_only = saved(QStringLiteral("超级出题（19题）"));
+    QFile file(read_only);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("made read-only by the teacher");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    build();
+    expect_failed_and_kept(QStringLiteral("无法保存文件 %1：文件是只读的").arg(read_only));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("made read-only by the teacher"));
+    EXPECT_EQ(file.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
+}
+
 TEST_F(FailedSuperBuildTest, IntermediateFilesThatCannotBeWritten) {
     state.output_folder = output.filePath("gone");
     build();
