@@ -307,7 +307,9 @@ TEST_F(SuperBuildTest, ATitleThatCannotBeAFileNameIsRefusedBeforeAnythingIsBuilt
     for (const QString& title : {QStringLiteral("a/b"), QStringLiteral("x\\y"), QStringLiteral("line\nbreak"),
                                  QStringLiteral("why?"), QStringLiteral("a:b"), QStringLiteral("<>"), QStringLiteral("|"),
                                  QStringLiteral("*"), QStringLiteral("\""), QStringLiteral("."), QStringLiteral(".."),
-                                 QString(100, QChar(0x82F1))}) {
+                                 QString(100, QChar(0x82F1)), QStringLiteral("abc\u202Excod"), QStringLiteral("超级\u200B出题"),
+                                 QStringLiteral("\uFEFF超级出题"), QStringLiteral("超级\uFFFE"), QStringLiteral(".复习"),
+                                 QStringLiteral("  ")}) {
         messages.forget();
         display.status = QStringLiteral("超级出题模式进行中...");
         state.options.var_biaoti_chaojichuti = title;
