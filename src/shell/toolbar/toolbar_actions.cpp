@@ -39,7 +39,7 @@ void ToolbarActions::dayingji_set() {
 
 void ToolbarActions::column_width_row_height_set() {
     shell::column_width_row_height_set(
-        LayoutDialogContext{&context_.state.sizes, context_.folders.settings_file(), sound()},
+        LayoutDialogContext{&context_.state.sizes, context_.folders.settings_file(), sound(), context_.replace_status},
         context_.owner);
 }
 
