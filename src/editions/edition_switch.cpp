@@ -6,6 +6,7 @@
 #include "grade_colours.h"
 #include "grade_panels.h"
 #include "settings_file.h"
+#include "settings_messages.h"
 
 namespace editions {
 
@@ -20,21 +21,22 @@ EditionSwitch::EditionSwitch(EditionSwitchContext context) : context_(std::move(
 
 void EditionSwitch::yilin_banben_xuanze() {
     play_select_cue();
-    switch_to(bank::Edition::yilin);
+    switch_to(bank::Edition::yilin, true);
 }
 
 void EditionSwitch::renjiao_banben_xuanze() {
     play_select_cue();
-    switch_to(bank::Edition::renjiao_pep);
+    switch_to(bank::Edition::renjiao_pep, true);
 }
 
-void EditionSwitch::renjiao_banben_xuanze_beiyong() { switch_to(bank::Edition::renjiao_pep); }
+// The file already holds this choice: start-up only rewrites it, so a failed rewrite loses nothing.
+void EditionSwitch::renjiao_banben_xuanze_beiyong() { switch_to(bank::Edition::renjiao_pep, false); }
 
-void EditionSwitch::switch_to(bank::Edition edition) {
+void EditionSwitch::switch_to(bank::Edition edition, bool said) {
     arrange_tabs(edition);
     context_.panels.show_panel(first_grade(edition));
     rebuild_panels(edition);
-    store_choice(edition);
+    store_choice(edition, said);
 }
 
 void EditionSwitch::play_select_cue() {
@@ -58,10 +60,11 @@ void EditionSwitch::rebuild_panels(bank::Edition edition) {
         context_.panels.rebuild_units(grade, edition_grid(grade, edition), edition);
 }
 
-void EditionSwitch::store_choice(bank::Edition edition) {
+void EditionSwitch::store_choice(bank::Edition edition, bool said) {
     const int yilin = edition == bank::Edition::yilin ? 1 : 0;
-    settings::settings_update(context_.settings_file,
-                              {{settings::keys::yilin_ban, yilin}, {settings::keys::renjiao_pep_ban, 1 - yilin}});
+    const settings::SettingsResult stored = settings::settings_update(
+        context_.settings_file, {{settings::keys::yilin_ban, yilin}, {settings::keys::renjiao_pep_ban, 1 - yilin}});
+    if (!stored.ok() && said && context_.report) context_.report(settings::settings_failure_line(stored));
 }
 
 }  // namespace editions

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 class CuePlayer;
 }
@@ -28,6 +30,8 @@ struct EditionSwitchContext {
     platform::CuePlayer* cues;                    // null: no sound
     const worksheet::GenerationOptions& options;
     QString settings_file;
+    // Where a choice that could not be stored is said (the status box); empty: nowhere.
+    std::function<void(const QString& line)> report = {};
 };
 
 class EditionSwitch {
@@ -46,9 +50,9 @@ private:
     void arrange_tabs(bank::Edition edition);
     void rebuild_panels(bank::Edition edition);
     // A settings file that is missing, unusable or not writable keeps its earlier choice; the
-    // layout of this run stays switched.
-    void store_choice(bank::Edition edition);
-    void switch_to(bank::Edition edition);
+    // layout of this run stays switched, and a switch the user made says so.
+    void store_choice(bank::Edition edition, bool said);
+    void switch_to(bank::Edition edition, bool said);
 
     EditionSwitchContext context_;
 };

@@ -1,8 +1,16 @@
 #include "intermediate_files.h"
 
 #include "encoding/gb18030.h"
+#include "file_error.h"
+#include "whole_write.h"
 
 #include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace super {
 
@@ -15,13 +23,22 @@ constexpr char line_end = '\n';
     throw IntermediateFileError((what + QStringLiteral(" ") + file + QStringLiteral("：") + reason).toStdString());
 }
 
+// The system refused: the reason in the same words as every other file failure.
+[[noreturn]] void fail_with_errno(const QString& what, const QString& file, int error) {
+    fail(what, file, platform::file_failure_reason(error));
+}
+
+const QString writing = QStringLiteral("无法写入");
+const QString reading = QStringLiteral("无法读取");
+const QString deleting = QStringLiteral("无法删除");
+
 QByteArray encoded_items(const QStringList& items, const QString& file) {
     QByteArray bytes;
     for (const QString& item : items) {
         try {
             bytes += platform::to_gb18030(item);
-        } catch (const platform::EncodingError& error) {
-            fail(QStringLiteral("无法写入"), file, QString::fromUtf8(error.what()));
+        } catch (const platform::EncodingError&) {
+            fail(writing, file, QStringLiteral("有文字无法用 GB18030 编码写入"));
         }
         bytes += line_end;
     }
@@ -30,24 +47,57 @@ QByteArray encoded_items(const QStringList& items, const QString& file) {
 
 void append_items(const QString& file, const QStringList& items) {
     const QByteArray bytes = encoded_items(items, file);
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Append)) fail(QStringLiteral("无法写入"), file, out.errorString());
-    if (out.write(bytes) != bytes.size() || !out.flush()) fail(QStringLiteral("无法写入"), file, out.errorString());
-    out.close();
-    if (out.error() != QFileDevice::NoError) fail(QStringLiteral("无法写入"), file, out.errorString());
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) fail_with_errno(writing, file, errno);
+    if (const int error = platform::write_whole(fd, bytes); error != 0) {
+        ::close(fd);
+        fail_with_errno(writing, file, error);
+    }
+    if (::close(fd) != 0) fail_with_errno(writing, file, errno);
+}
+
+// The whole file; nullopt when there is none.
+std::optional<QByteArray> read_whole(const QString& file) {
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        fail_with_errno(reading, file, errno);
+    }
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            fail_with_errno(reading, file, error);
+        }
+        if (got == 0) break;
+        bytes.append(buffer, qsizetype(got));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Deletes the file where it exists; the reason when it still stands. A folder that is missing or
+// is a file holds no file to delete.
+std::optional<QString> remove_file(const QString& file) {
+    const QByteArray name = QFile::encodeName(file);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0) return std::nullopt;
+    if (::unlink(name.constData()) == 0 || errno == ENOENT) return std::nullopt;
+    return platform::file_failure_reason(errno);
 }
 
 QStringList take_items(const QString& file, worksheet::Mode mode) {
-    QFile in(file);
-    if (!in.exists()) return {};
-    if (!in.open(QIODevice::ReadOnly)) fail(QStringLiteral("无法读取"), file, in.errorString());
-    const QByteArray bytes = in.readAll();
-    in.close();
-    if (!in.remove()) fail(QStringLiteral("无法删除"), file, in.errorString());
+    const std::optional<QByteArray> bytes = read_whole(file);
+    if (!bytes) return {};
+    if (const auto reason = remove_file(file)) fail(deleting, file, *reason);
     try {
-        return items_of_text(platform::from_gb18030(bytes), mode);
-    } catch (const platform::EncodingError& error) {
-        fail(QStringLiteral("无法读取"), file, QString::fromUtf8(error.what()));
+        return items_of_text(platform::from_gb18030(*bytes), mode);
+    } catch (const platform::EncodingError&) {
+        fail(reading, file, QStringLiteral("内容不是 GB18030 编码的文字"));
     }
 }
 
@@ -65,10 +115,14 @@ QStringList IntermediateFiles::take_questions(worksheet::Mode mode) const { retu
 
 QStringList IntermediateFiles::take_answers(worksheet::Mode mode) const { return take_items(answer_file_, mode); }
 
-bool IntermediateFiles::remove() const {
-    QFile::remove(question_file_);
-    QFile::remove(answer_file_);
-    return !QFile::exists(question_file_) && !QFile::exists(answer_file_);
+void IntermediateFiles::remove_left_over() const {
+    for (const QString& file : {question_file_, answer_file_})
+        if (const auto reason = remove_file(file)) fail(QStringLiteral("无法删除上次留下的"), file, *reason);
+}
+
+void IntermediateFiles::remove() const noexcept {
+    remove_file(question_file_);
+    remove_file(answer_file_);
 }
 
 QStringList items_of_text(const QString& text, worksheet::Mode mode) {

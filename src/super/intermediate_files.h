@@ -12,7 +12,8 @@
 
 namespace super {
 
-// A file that cannot be written, read or deleted; what() names the file and the reason.
+// A file that cannot be written, read or deleted; what() names the file and the reason in the
+// words of every other file failure (e.g. "磁盘空间已满").
 class IntermediateFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -37,9 +38,11 @@ public:
     QStringList take_questions(worksheet::Mode mode) const;
     QStringList take_answers(worksheet::Mode mode) const;
 
-    // Deletes both files where they exist (left by an earlier build that stopped in a pass);
-    // false when either still stands.
-    bool remove() const;
+    // Deletes both files where they exist (left by an earlier build that stopped in a pass).
+    // Throws IntermediateFileError when either still stands.
+    void remove_left_over() const;
+    // Deletes both files where they exist, after a failed build; one that stands stays.
+    void remove() const noexcept;
 
 private:
     QString question_file_;

@@ -143,7 +143,7 @@ void super_chuti_start(SuperContext& context) {
     }
     const IntermediateFiles files(state.output_folder);
     try {
-        if (!files.remove()) throw IntermediateFileError("无法删除上次留下的 " + files.question_file().toStdString());
+        files.remove_left_over();
         const QString path = build_and_save(title, context, files);
         context.display.replace_status(worksheet::generated_file_status(path));
         state.readyfor_print = path;

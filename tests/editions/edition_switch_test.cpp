@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -109,6 +111,43 @@ TEST_F(EditionSwitchTest, ASettingsFileThatCannotBeUsedLeavesTheSwitchDoneAndThe
             expect_grid(edition, 6);
         }
     }
+}
+
+// The switch is done whatever the file says; a choice it cannot store holds for this run only, and
+// the status box says so and why, as 静音 and 打印预览 do.
+TEST_F(EditionSwitchTest, AChoiceThatCannotBeStoredSaysSoInTheStatusBox) {
+    const QString file = test.settings_file();
+    struct Fault {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const std::vector<Fault> faults{
+        {"read_only", [&] { QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup); }, "文件是只读的"},
+        {"missing", [&] { QFile::remove(file); }, "找不到设置文件 系统文件/shezhi.json"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        fault.make();
+        const QByteArray before = test.settings_bytes();
+        for (Edition edition : {Edition::pep, Edition::yilin}) {
+            window().status_box().clear();
+            switch_to(edition);
+            EXPECT_EQ(window().status_box().toPlainText(),
+                      QStringLiteral("设置未能保存（仅本次有效）：") + QString::fromUtf8(fault.reason));
+            EXPECT_EQ(test.settings_bytes(), before);
+            expect_tab_row(edition);
+            EXPECT_EQ(panels().shown_grade(), expected_shown_grade(edition));
+            EXPECT_TRUE(messages.all().empty());
+        }
+    }
+}
+
+TEST_F(EditionSwitchTest, AStoredChoiceWritesNoFailureLine) {
+    const QString before = window().status_box().toPlainText();
+    switch_to(Edition::pep);
+    switch_to(Edition::yilin);
+    EXPECT_EQ(window().status_box().toPlainText(), before);
 }
 
 }  // namespace

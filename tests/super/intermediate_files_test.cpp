@@ -141,7 +141,8 @@ TEST_F(ContributorTest, AFileThatCannotBeWrittenSaysWhich) {
         super::super_contributor(unit("grade_1_up_unit_1"), Mode::chinese, shipped_banks(), random, gone);
         FAIL() << "no error";
     } catch (const super::IntermediateFileError& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("超级出题.txt"))) << error.what();
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QStringLiteral("无法写入 %1：文件夹不存在").arg(output.filePath("missing-folder/超级出题.txt")));
     }
 }
 

@@ -307,7 +307,9 @@ TEST_F(SuperBuildTest, ATitleThatCannotBeAFileNameIsRefusedBeforeAnythingIsBuilt
     for (const QString& title : {QStringLiteral("a/b"), QStringLiteral("x\\y"), QStringLiteral("line\nbreak"),
                                  QStringLiteral("why?"), QStringLiteral("a:b"), QStringLiteral("<>"), QStringLiteral("|"),
                                  QStringLiteral("*"), QStringLiteral("\""), QStringLiteral("."), QStringLiteral(".."),
-                                 QString(100, QChar(0x82F1))}) {
+                                 QString(100, QChar(0x82F1)), QStringLiteral("abc\u202Excod"), QStringLiteral("超级\u200B出题"),
+                                 QStringLiteral("\uFEFF超级出题"), QStringLiteral("超级\uFFFE"), QStringLiteral(".复习"),
+                                 QStringLiteral("  ")}) {
         messages.forget();
         display.status = QStringLiteral("超级出题模式进行中...");
         state.options.var_biaoti_chaojichuti = title;
@@ -394,6 +396,21 @@ TEST_F(FailedSuperBuildTest, AFailedSave) {
     state.options.var_print_preview = 1;
     build();
     expect_failed_and_kept(QStringLiteral("超级出题（19题）"));
+}
+
+// Without any write bit the workbook is read-only for every user, the superuser included.
+TEST_F(FailedSuperBuildTest, AReadOnlyWorkbookOfTheSameName) {
+    const QString read_only = saved(QStringLiteral("超级出题（19题）"));
+    QFile file(read_only);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("made read-only by the teacher");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    build();
+    expect_failed_and_kept(QStringLiteral("无法保存文件 %1：文件是只读的").arg(read_only));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("made read-only by the teacher"));
+    EXPECT_EQ(file.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
 }
 
 TEST_F(FailedSuperBuildTest, IntermediateFilesThatCannotBeWritten) {

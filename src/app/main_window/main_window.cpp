@@ -68,7 +68,8 @@ MainWindow::MainWindow(MainWindowSetup setup)
     grade_panels_ = std::make_unique<GradePanels>(*this, state_.options, cues_,
                                                   [this](const worksheet::UnitTableRow& row) { run_unit(row); });
     edition_switch_ = std::make_unique<editions::EditionSwitch>(
-        editions::EditionSwitchContext{*grade_panels_, cues_, state_.options, folders_.settings_file()});
+        editions::EditionSwitchContext{*grade_panels_, cues_, state_.options, folders_.settings_file(),
+                                       [this](const QString& text) { replace_status(text); }});
     build_edition_buttons();
     build_setting_check_buttons();
     grade_panels_->set_queue_handler([this](const worksheet::UnitTableRow& row) { queue_unit(row); });

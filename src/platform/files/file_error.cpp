@@ -11,7 +11,12 @@ FileError::FileError(FileStep step, int error_number, const QString& path)
 
 QString FileError::system_reason() const { return system_error_text(error_number_); }
 
-QString FileError::reason() const { return file_failure_reason(error_number_); }
+FileError::FileError(FileStep step, int error_number, const QString& path, const QString& reason)
+    : FileError(step, error_number, path) {
+    reason_ = reason;
+}
+
+QString FileError::reason() const { return reason_.isEmpty() ? file_failure_reason(error_number_) : reason_; }
 
 QString system_error_text(int error_number) { return QString::fromLocal8Bit(std::strerror(error_number)); }
 

@@ -12,6 +12,8 @@ enum class FileStep { create, write, flush, replace };
 class FileError : public std::runtime_error {
 public:
     FileError(FileStep step, int error_number, const QString& path);
+    // A refusal of the program's own, with its Chinese reason (e.g. "文件是只读的").
+    FileError(FileStep step, int error_number, const QString& path, const QString& reason);
     FileStep step() const { return step_; }
     int error_number() const { return error_number_; }
     const QString& path() const { return path_; }
@@ -24,6 +26,7 @@ private:
     FileStep step_;
     int error_number_;
     QString path_;
+    QString reason_;   // empty: the errno's
 };
 
 // The Chinese reason for an errno of a file or folder operation; the system's text for the rare ones.

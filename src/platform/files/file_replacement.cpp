@@ -1,6 +1,8 @@
 #include "file_replacement.h"
 
 #include "stale_temporaries.h"
+#include "whole_write.h"
+#include "write_permission.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -47,9 +49,16 @@ void sync_and_close(int fd, const QByteArray& path) {
     if (::close(fd) != 0) fail(FileStep::flush, shown(path));
 }
 
+// A target its user may not write is kept: the rename would need only the folder's permission.
+void refuse_protected(const QString& target) {
+    if (const std::optional<QString> refusal = replacement_refusal(target))
+        throw FileError(FileStep::replace, EACCES, QDir::toNativeSeparators(target), *refusal);
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(const QString& target) : target_(target) {
+    refuse_protected(target);
     const QString folder = QFileInfo(target).absolutePath();
     remove_stale_temporaries(folder, QDateTime::currentDateTimeUtc());
     temporary_ = create_temporary_in(folder);
@@ -62,18 +71,9 @@ FileReplacement::~FileReplacement() {
 void FileReplacement::write_all(const QByteArray& bytes) {
     const int fd = ::open(temporary_.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) fail(FileStep::write, shown(temporary_));
-    const char* next = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, size_t(left));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            const int error = written < 0 ? errno : ENOSPC;
-            ::close(fd);
-            throw FileError(FileStep::write, error, shown(temporary_));
-        }
-        next += written;
-        left -= written;
+    if (const int error = write_whole(fd, bytes); error != 0) {
+        ::close(fd);
+        throw FileError(FileStep::write, error, shown(temporary_));
     }
     sync_and_close(fd, temporary_);
 }
@@ -82,6 +82,7 @@ void FileReplacement::commit() {
     const int fd = ::open(temporary_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) fail(FileStep::flush, shown(temporary_));
     sync_and_close(fd, temporary_);
+    refuse_protected(target_);
     if (std::rename(temporary_.constData(), QFile::encodeName(target_).constData()) != 0)
         fail(FileStep::replace, QDir::toNativeSeparators(target_));
     committed_ = true;

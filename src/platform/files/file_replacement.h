@@ -1,7 +1,8 @@
 #pragma once
 // A new version of a file, written to a temporary file beside it and renamed over it once whole
 // and on disk, so the old file is either kept byte for byte or replaced by the complete new one.
-// A symbolic link at the target is replaced by the file, never followed.
+// A symbolic link at the target is replaced by the file, never followed; a file its user may not
+// write (see write_permission.h) is never replaced.
 
 #include "file_error.h"
 
@@ -14,7 +15,8 @@ class FileReplacement {
 public:
     // Removes the temporary files that writers no longer running left in the target's folder,
     // then creates an empty temporary file there under a short name of its own (the target's
-    // name may use the file system's whole length). Throws FileError(create, …).
+    // name may use the file system's whole length). Throws FileError(replace, …) when the target
+    // may not be replaced, FileError(create, …) when no temporary file can be made.
     explicit FileReplacement(const QString& target);
     ~FileReplacement();   // removes the temporary file unless committed
     FileReplacement(const FileReplacement&) = delete;
@@ -25,8 +27,8 @@ public:
     // Writes `bytes` as the temporary file's whole content, every write checked, and flushes it
     // to disk. Throws FileError(write or flush, …).
     void write_all(const QByteArray& bytes);
-    // Flushes the temporary file to disk and renames it over the target. Throws FileError(flush
-    // or replace, …); the target is then as it was.
+    // Flushes the temporary file to disk and renames it over the target, checking again that it
+    // may be replaced. Throws FileError(flush or replace, …); the target is then as it was.
     void commit();
 
 private:

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace shell {
 
 namespace {
@@ -20,6 +22,23 @@ const Json& member(const Json& object, const char* key) {
     static const Json empty = Json::array();
     const auto found = object.find(key);
     return found == object.end() ? empty : *found;
+}
+
+// The first list of the root that holds more entries than allowed, with its bound; nullopt when none.
+std::optional<QString> overlong_list(const Json& root) {
+    struct List {
+        const char* key;
+        std::size_t bound;
+        const char* what;
+    };
+    const List lists[] = {
+        {"resource_bundles", deployment_limits::max_resource_bundles, "资料包"},
+        {"download_entries", deployment_limits::max_download_entries, "下载信息"},
+    };
+    for (const List& list : lists)
+        if (member(root, list.key).size() > list.bound)
+            return QStringLiteral("中的%1（%2）超过 %3 项").arg(QString::fromUtf8(list.what), QString::fromLatin1(list.key)).arg(list.bound);
+    return std::nullopt;
 }
 
 DeploymentData parse(const Json& root) {
@@ -48,17 +67,20 @@ DeploymentData unusable(const QString& file, const QString& why) {
 
 }  // namespace
 
-DeploymentData read_deployment_data(const QString& file) {
+DeploymentData read_deployment_data(const QString& file, const QString& shown_name) {
     QFile input(file);
-    if (!input.exists()) return unusable(file, QStringLiteral("不存在"));
-    if (!input.open(QIODevice::ReadOnly)) return unusable(file, QStringLiteral("无法读取"));
-    const QByteArray content = input.readAll();
+    if (!input.exists()) return unusable(shown_name, QStringLiteral("不存在"));
+    if (!input.open(QIODevice::ReadOnly)) return unusable(shown_name, QStringLiteral("无法读取"));
+    const QByteArray content = input.read(deployment_limits::max_file_bytes + 1);
+    if (input.error() != QFileDevice::NoError) return unusable(shown_name, QStringLiteral("无法读取"));
+    if (content.size() > deployment_limits::max_file_bytes) return unusable(shown_name, QStringLiteral("大于 1 MB"));
     const Json root = Json::parse(content.cbegin(), content.cend(), nullptr, /*allow_exceptions=*/false);
-    if (!root.is_object()) return unusable(file, QStringLiteral("不是有效的JSON对象"));
+    if (!root.is_object()) return unusable(shown_name, QStringLiteral("不是有效的JSON对象"));
+    if (const std::optional<QString> overlong = overlong_list(root)) return unusable(shown_name, *overlong);
     try {
         return parse(root);
     } catch (const Json::exception&) {
-        return unusable(file, QStringLiteral("的内容格式不对"));
+        return unusable(shown_name, QStringLiteral("的内容格式不对"));
     }
 }
 

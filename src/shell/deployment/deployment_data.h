@@ -6,11 +6,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 namespace shell {
 
 inline const QString deployment_file_name = QStringLiteral("deployment.json");
+
+// Bounds of a deployment file: far above what any deployment configures, low enough that reading
+// it costs little time and memory at start.
+namespace deployment_limits {
+constexpr qint64 max_file_bytes = 1024 * 1024;
+constexpr std::size_t max_resource_bundles = 100;
+constexpr std::size_t max_download_entries = 100;
+}  // namespace deployment_limits
 
 struct ResourceBundle {
     QString title_picture;   // file name under 系统文件/resource/
@@ -32,7 +41,8 @@ struct DeploymentData {
     QString problem;         // why the file could not be used; empty when it was read
 };
 
-// Reads the file; a missing, unreadable or malformed file gives empty data and says why.
-DeploymentData read_deployment_data(const QString& file);
+// Reads the file; a missing, unreadable, malformed or oversized file (beyond deployment_limits)
+// gives empty data and says why, naming the file as `shown_name` (e.g. "系统文件/deployment.json").
+DeploymentData read_deployment_data(const QString& file, const QString& shown_name);
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include "layout_size_check.h"
 #include "message_box.h"
 #include "settings_file.h"
+#include "settings_messages.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -129,7 +130,7 @@ void LayoutDialog::all_reset() {
     const settings::SettingChanges changes{
         {settings::keys::putongtixing_column_width, defaults.putongtixing_column_width.toStdString()},
         {settings::keys::putongtixing_row_height, defaults.putongtixing_row_height.toStdString()}};
-    if (settings::settings_update(context_.settings_file, changes) != settings::SettingsStatus::ok) return;
+    if (!store(changes)) return;
     *context_.sizes = defaults;
     column_width_.label->setText(caption(size_columns[column_width].label) + defaults.putongtixing_column_width);
     row_height_.label->setText(caption(size_columns[row_height].label) + defaults.putongtixing_row_height);
@@ -149,11 +150,17 @@ void LayoutDialog::change_size(int column) {
         show_information(this, *refusal);
         return;
     }
-    if (settings::settings_update(context_.settings_file, {{size.key, text.toStdString()}}) != settings::SettingsStatus::ok)
-        return;
+    if (!store({{size.key, text.toStdString()}})) return;
     context_.sizes->*size.size = text;
     controls.label->setText(caption(size.label) + text);
     context_.sound.play("zairutimu.wav", platform::CueRule::obeys_mute);
+}
+
+// The file is written first: a change it refuses is not made, neither in memory nor in the label.
+bool LayoutDialog::store(const settings::SettingChanges& changes) {
+    const settings::SettingsResult stored = settings::settings_update(context_.settings_file, changes);
+    if (!stored.ok() && context_.report) context_.report(settings::settings_unchanged_line(stored));
+    return stored.ok();
 }
 
 void LayoutDialog::closeEvent(QCloseEvent* event) {

@@ -5,8 +5,11 @@
 
 #include "cue_use.h"
 #include "generation_options.h"
+#include "settings_file.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +22,8 @@ struct LayoutDialogContext {
     worksheet::LayoutSizes* sizes = nullptr;                  // the copies every later build reads
     QString settings_file;
     CueAccess sound;
+    // Where a change that could not be stored is said (the status box); empty: nowhere.
+    std::function<void(const QString& line)> report = {};
 };
 
 class LayoutDialog : public QWidget {
@@ -44,6 +49,8 @@ private:
     void build_packed_controls();
     SizeControls build_size_column(int column);
     void change_size(int column);
+    // Stores the changes; false, and the status box says why, when the file refuses them.
+    bool store(const settings::SettingChanges& changes);
 
     LayoutDialogContext context_;
     SizeControls column_width_;

@@ -3,19 +3,26 @@
 #include "preview_pane.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace shell {
 
 QString no_resource_bundles_line(const QString& deployment_file) {
-    return QStringLiteral("\n尚未配置任何资料包（见 %1）。").arg(QDir::toNativeSeparators(deployment_file));
+    return QStringLiteral("\n尚未配置任何资料包（见 %1）。").arg(deployment_file);
 }
 
+// Bundles that name one picture share one decoded image.
 ResourcesPane load_resources_pane(const DeploymentData& data, const QString& data_folder, const QString& deployment_file) {
     const QDir folder(data_folder);
     ResourcesPane resources{QImage(folder.filePath(QStringLiteral("resource_img.png"))), {}, data.resource_bundles,
                             deployment_file};
-    for (const ResourceBundle& bundle : data.resource_bundles)
-        resources.titles.emplace_back(folder.filePath(QStringLiteral("resource/") + bundle.title_picture));
+    QHash<QString, QImage> decoded;
+    for (const ResourceBundle& bundle : data.resource_bundles) {
+        const QString file = QDir::cleanPath(folder.filePath(QStringLiteral("resource/") + bundle.title_picture));
+        auto found = decoded.constFind(file);
+        if (found == decoded.constEnd()) found = decoded.insert(file, QImage(file));
+        resources.titles.push_back(*found);
+    }
     return resources;
 }
 

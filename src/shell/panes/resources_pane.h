@@ -19,10 +19,11 @@ struct ResourcesPane {
     QImage heading;                  // 系统文件/resource_img.png
     std::vector<QImage> titles;      // one per bundle, null when its picture could not be read
     std::vector<ResourceBundle> bundles;
-    QString deployment_file;
+    QString deployment_file;         // as the pane names it, e.g. 系统文件/deployment.json
 };
 
-// Reads the pictures from the data folder; a picture that cannot be read shows nothing.
+// Reads the pictures from the data folder, each file once: bundles that name one picture share
+// its image. A picture that cannot be read shows nothing.
 ResourcesPane load_resources_pane(const DeploymentData& data, const QString& data_folder, const QString& deployment_file);
 
 // Replaces whatever the pane showed.

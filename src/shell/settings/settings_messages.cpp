@@ -27,4 +27,9 @@ QString settings_failure_line(const SettingsResult& result) {
     return QStringLiteral("设置未能保存（仅本次有效）：") + failure_reason(result);
 }
 
+QString settings_unchanged_line(const SettingsResult& result) {
+    if (result.ok()) return {};
+    return QStringLiteral("设置未能保存（未作修改）：") + failure_reason(result);
+}
+
 }  // namespace settings

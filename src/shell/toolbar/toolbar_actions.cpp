@@ -9,20 +9,24 @@
 #include "preview_pane.h"
 #include "printer_dialog.h"
 
-#include <QDir>
 
 namespace shell {
 
 ToolbarActions::ToolbarActions(ToolbarContext context)
     : context_(std::move(context)),
-      deployment_(read_deployment_data(deployment_file())),
-      resources_(load_resources_pane(deployment_, context_.folders.data_folder(), deployment_file())) {}
+      deployment_(read_deployment_data(deployment_file(), shown_deployment_file())),
+      resources_(load_resources_pane(deployment_, context_.folders.data_folder(), shown_deployment_file())) {}
+
+bool ToolbarActions::report_deployment_problem() {
+    if (deployment_.problem.isEmpty()) return false;
+    context_.replace_status(QStringLiteral("无法读取部署文件：") + deployment_.problem);
+    return true;
+}
 
 // A file that could not be read says so in place of the missing address.
 void ToolbarActions::open_configured_page(const QString& address, const QString& page) {
-    if (const std::optional<QString> problem = open_web_page(address, page, deployment_file())) {
-        context_.replace_status(deployment_.problem.isEmpty() ? *problem
-                                                              : QStringLiteral("无法读取部署文件：") + deployment_.problem);
+    if (const std::optional<QString> problem = open_web_page(address, page, shown_deployment_file())) {
+        if (!report_deployment_problem()) context_.replace_status(*problem);
     }
 }
 
@@ -39,7 +43,7 @@ void ToolbarActions::dayingji_set() {
 
 void ToolbarActions::column_width_row_height_set() {
     shell::column_width_row_height_set(
-        LayoutDialogContext{&context_.state.sizes, context_.folders.settings_file(), sound()},
+        LayoutDialogContext{&context_.state.sizes, context_.folders.settings_file(), sound(), context_.replace_status},
         context_.owner);
 }
 
@@ -59,6 +63,7 @@ void ToolbarActions::daili() {
 
 void ToolbarActions::resource() {
     show_resources_pane(context_.preview_pane(), resources_);
+    report_deployment_problem();
     play_page_cue();
 }
 
@@ -66,7 +71,8 @@ void ToolbarActions::show_download() {
     PreviewPane& pane = context_.preview_pane();
     show_download_pane(pane, deployment_.download_entries);
     if (deployment_.download_entries.empty())
-        pane.append_text(QStringLiteral("尚未配置任何下载信息（见 %1）。").arg(QDir::toNativeSeparators(deployment_file())));
+        pane.append_text(QStringLiteral("尚未配置任何下载信息（见 %1）。").arg(shown_deployment_file()));
+    report_deployment_problem();
     play_page_cue();
 }
 

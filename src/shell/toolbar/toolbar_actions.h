@@ -56,6 +56,10 @@ public:
 
 private:
     QString deployment_file() const { return context_.folders.data_file(deployment_file_name); }
+    // The file as the status box names it, relative to the program's folder.
+    QString shown_deployment_file() const { return context_.folders.shown_data_file(deployment_file_name); }
+    // Says in the status box why the deployment file could not be used; false when it was used.
+    bool report_deployment_problem();
     void open_configured_page(const QString& address, const QString& page);
     void play_page_cue();
     CueAccess sound() const { return CueAccess{context_.cues, &context_.state.options}; }

@@ -10,8 +10,10 @@
 
 namespace {
 
+const QString shown = QStringLiteral("系统文件/deployment.json");
+
 TEST(DeploymentData, TheShippedFileConfiguresNoAddressNoBundleAndOfficialDownloadPages) {
-    const shell::DeploymentData shipped = shell::read_deployment_data(QStringLiteral(SHIPPED_DEPLOYMENT_FILE));
+    const shell::DeploymentData shipped = shell::read_deployment_data(QStringLiteral(SHIPPED_DEPLOYMENT_FILE), shown);
     EXPECT_TRUE(shipped.problem.isEmpty()) << shipped.problem.toStdString();
     EXPECT_TRUE(shipped.yanshi.isEmpty());
     EXPECT_TRUE(shipped.taobao.isEmpty());
@@ -44,7 +46,7 @@ TEST_F(DeploymentFile, ReadsAddressesBundlesAndEntriesInOrder) {
         "web_addresses": {"yanshi": "https://a.example/", "taobao": "https://b.example/", "weibo": "https://c.example/"},
         "resource_bundles": [{"title_picture": "resource_1.png", "link_text": "网盘：x", "code": "ab12"},
                              {"title_picture": "resource_2.png", "link_text": "网盘：y", "code": "cd34"}],
-        "download_entries": [{"heading": "甲", "lines": ["一", "二"]}]})"));
+        "download_entries": [{"heading": "甲", "lines": ["一", "二"]}]})"), shown);
     EXPECT_TRUE(data.problem.isEmpty());
     EXPECT_EQ(data.yanshi, QStringLiteral("https://a.example/"));
     EXPECT_EQ(data.weibo, QStringLiteral("https://c.example/"));
@@ -65,11 +67,54 @@ TEST_F(DeploymentFile, AFileThatCannotBeUsedGivesEmptyDataAndSaysWhy) {
         {write(R"({"download_entries": [{"heading": "甲", "lines": [3]}]})", "line.json"), "的内容格式不对"},
     };
     for (const auto& [file, why] : cases) {
-        const shell::DeploymentData data = shell::read_deployment_data(file);
-        EXPECT_EQ(data.problem, file + QStringLiteral(" ") + QString::fromUtf8(why));
+        const shell::DeploymentData data = shell::read_deployment_data(file, shown);
+        EXPECT_EQ(data.problem, shown + QStringLiteral(" ") + QString::fromUtf8(why));
         EXPECT_TRUE(data.yanshi.isEmpty());
         EXPECT_TRUE(data.download_entries.empty());
         EXPECT_TRUE(data.resource_bundles.empty());
+    }
+}
+
+// `count` bundles or download entries, padded with blanks to `bytes` when that is larger.
+QByteArray deployment_of(const char* list, int count, qsizetype bytes = 0) {
+    const QByteArray item = QByteArray(list) == "resource_bundles"
+                                ? R"({"title_picture": "p.png", "link_text": "网盘：x", "code": "ab12"})"
+                                : R"({"heading": "甲", "lines": ["官方网站：https://a.example/"]})";
+    QByteArrayList items;
+    for (int i = 0; i < count; ++i) items << item;
+    QByteArray content = "{\"" + QByteArray(list) + "\": [" + items.join(", ") + "]";
+    if (content.size() + 1 < bytes) content += QByteArray(bytes - content.size() - 1, ' ');
+    return content + "}";
+}
+
+TEST_F(DeploymentFile, AFileOverOneMegabyteOrWithOverAHundredEntriesIsRefusedWhole) {
+    constexpr qsizetype megabyte = 1024 * 1024;
+    struct Bounded {
+        QByteArray content;
+        const char* why;   // empty: read
+    };
+    const Bounded cases[] = {
+        {deployment_of("download_entries", 3, megabyte), ""},
+        {deployment_of("download_entries", 3, megabyte + 1), "大于 1 MB"},
+        {deployment_of("download_entries", 3, 4 * megabyte), "大于 1 MB"},
+        {deployment_of("resource_bundles", 100), ""},
+        {deployment_of("resource_bundles", 101), "中的资料包（resource_bundles）超过 100 项"},
+        {deployment_of("resource_bundles", 5000), "中的资料包（resource_bundles）超过 100 项"},
+        {deployment_of("download_entries", 100), ""},
+        {deployment_of("download_entries", 101), "中的下载信息（download_entries）超过 100 项"},
+    };
+    for (const Bounded& c : cases) {
+        const QString file = write(c.content);
+        SCOPED_TRACE(testing::Message() << c.content.size() << " bytes " << c.content.left(20).toStdString());
+        const shell::DeploymentData data = shell::read_deployment_data(file, shown);
+        if (*c.why == 0) {
+            EXPECT_TRUE(data.problem.isEmpty()) << data.problem.toStdString();
+            EXPECT_FALSE(data.resource_bundles.empty() && data.download_entries.empty());
+            continue;
+        }
+        EXPECT_EQ(data.problem, shown + QStringLiteral(" ") + QString::fromUtf8(c.why));
+        EXPECT_TRUE(data.resource_bundles.empty());
+        EXPECT_TRUE(data.download_entries.empty());
     }
 }
 

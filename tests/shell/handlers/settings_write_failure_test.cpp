@@ -20,7 +20,7 @@
 
 namespace {
 
-enum class Fault { full_disk, file_size_limit, read_only_disk, read_only_folder };
+enum class Fault { full_disk, file_size_limit, read_only_disk, read_only_folder, read_only_file };
 
 struct FaultCase {
     const char* name;
@@ -56,6 +56,9 @@ protected:
         case Fault::file_size_limit:
             limit_ = std::make_unique<FileSizeLimit>(100);   // the file is 172 bytes
             return std::nullopt;
+        case Fault::read_only_file:   // read-only for every user, the superuser included
+            ::chmod(QFile::encodeName(test.settings_file()).constData(), 0444);
+            return std::nullopt;
         case Fault::read_only_folder:
             if (::geteuid() == 0) return QStringLiteral("root writes into a folder without write permission");
             ::chmod(QFile::encodeName(data_folder()).constData(), 0555);
@@ -67,6 +70,7 @@ protected:
     void TearDown() override {
         limit_.reset();
         ::chmod(QFile::encodeName(data_folder()).constData(), 0755);
+        ::chmod(QFile::encodeName(test.settings_file()).constData(), 0644);
         tmpfs_.reset();
         HandlerTest::TearDown();
     }
@@ -105,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FaultCase{"FullDisk", Fault::full_disk, "磁盘空间已满"},
                     FaultCase{"InjectedWriteError", Fault::file_size_limit, "文件超出允许的大小"},
                     FaultCase{"ReadOnlyDisk", Fault::read_only_disk, "磁盘是只读的"},
-                    FaultCase{"ReadOnlyFolder", Fault::read_only_folder, "没有写入权限"}),
+                    FaultCase{"ReadOnlyFolder", Fault::read_only_folder, "没有写入权限"},
+                    FaultCase{"ReadOnlyFile", Fault::read_only_file, "文件是只读的"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST_F(HandlerTest, ASettingsFileGoneSinceStartIsNotRecreatedAndTheBoxSaysSo) {

@@ -10,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -216,18 +220,57 @@ TEST_F(LayoutDialogTest, TwoDialogsShowTheSizesOfTheMomentTheyOpened) {
     EXPECT_EQ(label(third, "l_putongtixing_column_width"), QStringLiteral("列宽:48"));
 }
 
-TEST_F(LayoutDialogTest, AMissingSettingsFileStopsAChangeSilently) {
+// The file is written first: a change it refuses is not made. The labels and the sizes keep the
+// stored values, no cue plays, and the status box says why nothing was stored.
+TEST_F(LayoutDialogTest, ASettingsFileThatCannotBeUsedStopsAChangeAndTheStatusBoxSaysWhy) {
+    struct Fault {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const QString file = test.settings_file();
+    const std::vector<Fault> faults{
+        {"missing", [&] { QFile::remove(file); }, "找不到设置文件 系统文件/shezhi.json"},
+        {"unreadable", [&] { QFile::remove(file); QDir().mkdir(file); }, "设置文件 系统文件/shezhi.json 无法读取"},
+        {"unparsable", [&] { test.write_settings_bytes("{\"jingyin\": 0, "); }, "设置文件 系统文件/shezhi.json 内容有误"},
+        {"read_only", [&] { QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup); }, "文件是只读的"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        test.write_settings_bytes(settings_line());
+        QWidget& dialog = open_dialog();
+        fault.make();
+        const QByteArray before = QFileInfo(file).isFile() ? test.settings_bytes() : QByteArray();
+        mark_cues();
+        for (const char* button : {"b_putongtixing_column_width", "b_putongtixing_row_height", "b_all_reset"}) {
+            SCOPED_TRACE(button);
+            window().status_box().clear();
+            type(dialog, "entry_putongtixing_column_width", QStringLiteral("50"));
+            type(dialog, "entry_putongtixing_row_height", QStringLiteral("30"));
+            press(dialog, button);
+            EXPECT_EQ(window().status_box().toPlainText(),
+                      QStringLiteral("设置未能保存（未作修改）：") + QString::fromUtf8(fault.reason));
+        }
+        EXPECT_EQ(QFileInfo(file).isFile() ? test.settings_bytes() : QByteArray(), before);
+        EXPECT_EQ(sizes().putongtixing_column_width, QStringLiteral("43"));
+        EXPECT_EQ(sizes().putongtixing_row_height, QStringLiteral("24.8"));
+        EXPECT_EQ(label(dialog, "l_putongtixing_column_width"), QStringLiteral("列宽:43"));
+        EXPECT_EQ(label(dialog, "l_putongtixing_row_height"), QStringLiteral("行高:24.8"));
+        EXPECT_TRUE(cues_requested().empty());
+        EXPECT_TRUE(messages.all().empty());
+        dialog.close();
+        QDir().rmdir(file);
+        QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    }
+}
+
+TEST_F(LayoutDialogTest, AStoredChangeWritesNoFailureLine) {
     QWidget& dialog = open_dialog();
-    QFile::remove(test.settings_file());
-    mark_cues();
+    const QString before = window().status_box().toPlainText();
     type(dialog, "entry_putongtixing_column_width", QStringLiteral("50"));
     press(dialog, "b_putongtixing_column_width");
     press(dialog, "b_all_reset");
-    EXPECT_FALSE(QFile::exists(test.settings_file()));
-    EXPECT_EQ(sizes().putongtixing_column_width, QStringLiteral("43"));
-    EXPECT_EQ(label(dialog, "l_putongtixing_column_width"), QStringLiteral("列宽:43"));
-    EXPECT_TRUE(cues_requested().empty());
-    EXPECT_TRUE(messages.all().empty());
+    EXPECT_EQ(window().status_box().toPlainText(), before);
 }
 
 TEST_F(LayoutDialogTest, ClosingPlaysTheCloseCueUnlessMuted) {

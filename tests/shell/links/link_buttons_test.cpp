@@ -2,6 +2,7 @@
 // really opened: what would have been handed to the browser or file manager is recorded.
 
 #include "link_buttons.h"
+#include "resources_pane.h"
 #include "started_window_test.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,8 @@ TEST_F(LinkButtonsTest, AnAddressNotConfiguredSaysSoInTheStatusBox) {
         SCOPED_TRACE(button);
         click(button);
         EXPECT_TRUE(status().startsWith(QStringLiteral("尚未配置") + QString::fromUtf8(page) + QStringLiteral("的网址")));
-        EXPECT_TRUE(status().contains(QDir::toNativeSeparators(test.folders().data_file(QStringLiteral("deployment.json")))));
+        EXPECT_TRUE(status().contains(QStringLiteral("（在 系统文件/deployment.json 中设置）"))) << status().toStdString();
+        EXPECT_FALSE(status().contains(test.folders().working_folder)) << "named relative to the program's folder";
     }
     EXPECT_TRUE(opened.urls.isEmpty());
     EXPECT_TRUE(cues_requested().empty());
@@ -79,8 +81,18 @@ TEST_F(LinkButtonsTest, AnAddressThatIsNoWebPageIsNeverOpened) {
     EXPECT_TRUE(opened.urls.isEmpty());
 }
 
-TEST_F(LinkButtonsTest, AMissingOrBrokenDeploymentFileIsReportedAndTheWindowStaysUsable) {
-    for (const QByteArray& content : {QByteArray(), QByteArray("{\"web_addresses\": [1, 2")}) {
+TEST_F(LinkButtonsTest, AMissingBrokenOrOversizedDeploymentFileIsReportedAndTheWindowStaysUsable) {
+    // Over 1 MB, though every address in it is a web page.
+    const QByteArray oversized = R"({"web_addresses": {"yanshi": "https://video.example/"}, "pad": ")" +
+                                 QByteArray(1024 * 1024, 'x') + "\"}";
+    const std::pair<QByteArray, const char*> contents[] = {
+        {QByteArray(), "不存在"},
+        {QByteArray("{\"web_addresses\": [1, 2"), "不是有效的JSON对象"},
+        {oversized, "大于 1 MB"},
+    };
+    for (const auto& [content, why] : contents) {
+        SCOPED_TRACE(why);
+        const QString line = QStringLiteral("无法读取部署文件：系统文件/deployment.json ") + QString::fromUtf8(why);
         if (content.isEmpty()) {
             ASSERT_TRUE(QFile::remove(test.folders().data_file(QStringLiteral("deployment.json"))));
             shell.reset();
@@ -90,11 +102,16 @@ TEST_F(LinkButtonsTest, AMissingOrBrokenDeploymentFileIsReportedAndTheWindowStay
             configure(content);
         }
         click("b_yanshi");
-        EXPECT_TRUE(status().startsWith(QStringLiteral("无法读取部署文件："))) << status().toStdString();
+        EXPECT_EQ(status(), line);
+        window().status_box().clear();
         click("b_biaoqian");
-        EXPECT_TRUE(window().preview_pane().toPlainText().startsWith(QStringLiteral("尚未配置任何下载信息")));
+        EXPECT_EQ(window().preview_pane().toPlainText(), QStringLiteral("尚未配置任何下载信息（见 系统文件/deployment.json）。"));
+        EXPECT_EQ(status(), line);
+        window().status_box().clear();
         click("b_resource");
         EXPECT_EQ(window().preview_pane().pictures().size(), 1);
+        EXPECT_TRUE(window().preview_pane().toPlainText().endsWith(shell::no_resource_bundles_line(QStringLiteral("系统文件/deployment.json"))));
+        EXPECT_EQ(status(), line);
     }
     EXPECT_TRUE(opened.urls.isEmpty());
 }

@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -18,7 +20,8 @@ class PanesTest : public StartedWindowTest {
 protected:
     shell::PreviewPane& pane() { return window().preview_pane(); }
     QString pane_text() { return pane().toPlainText(); }
-    QString deployment_file() { return test.folders().data_file(QStringLiteral("deployment.json")); }
+    // The deployment file as the pane names it: relative to the program's folder.
+    static QString shown_deployment_file() { return QStringLiteral("系统文件/deployment.json"); }
 
     // A unit queued for the super worksheet, as a right click leaves it.
     void queue_a_unit() {
@@ -37,7 +40,8 @@ TEST_F(PanesTest, TheResourcesPaneShowsTheHeadingAndSaysNoBundleIsConfigured) {
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_EQ(pictures.front(), QImage(test.folders().data_file(QStringLiteral("resource_img.png"))).convertToFormat(pictures.front().format()));
     EXPECT_EQ(pane().line_count(), 2);
-    EXPECT_EQ(pane_text().section(QChar(QChar::ObjectReplacementCharacter), 1), shell::no_resource_bundles_line(deployment_file()));
+    EXPECT_EQ(pane_text().section(QChar(QChar::ObjectReplacementCharacter), 1), shell::no_resource_bundles_line(shown_deployment_file()));
+    EXPECT_FALSE(pane_text().contains(test.folders().working_folder)) << "no absolute path";
     EXPECT_TRUE(pane_text().contains(QStringLiteral("deployment.json")));
     EXPECT_EQ(cues_requested(), (std::vector<QString>{QStringLiteral("page_2.wav"), QStringLiteral("page_2.wav")}));
 }
@@ -113,6 +117,35 @@ TEST_F(ConfiguredResourcesTest, EachBundleShowsItsPictureLinkAndCode) {
     QFile::remove(test.folders().data_file(QStringLiteral("resource/resource_2.png")));
     click("b_resource");
     EXPECT_EQ(pane.pictures().size(), 3);
+}
+
+// 20 000 bundles naming one picture once took 2.9 GB: each decoded it again.
+TEST(ResourcesPanePictures, BundlesThatNameOnePictureShareItsDecodedImage) {
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("resource")));
+    const QColor colours[] = {Qt::red, Qt::blue};
+    const char* const names[] = {"a.png", "b.png"};
+    for (int i = 0; i < 2; ++i) {
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(colours[i]);
+        ASSERT_TRUE(picture.save(data.filePath(QStringLiteral("resource/") + QString::fromLatin1(names[i]))));
+    }
+    shell::DeploymentData deployment;
+    for (int i = 0; i < 100; ++i)
+        deployment.resource_bundles.push_back({QString::fromLatin1(names[i % 2]), QStringLiteral("网盘：%1").arg(i), "ab12"});
+    deployment.resource_bundles.push_back({QStringLiteral("./a.png"), QStringLiteral("网盘：同一张"), "cd34"});
+    deployment.resource_bundles.push_back({QStringLiteral("none.png"), QStringLiteral("网盘：没有图"), "ef56"});
+
+    const shell::ResourcesPane resources = shell::load_resources_pane(deployment, data.path(), QStringLiteral("系统文件/deployment.json"));
+
+    ASSERT_EQ(resources.titles.size(), 102u);
+    EXPECT_NE(resources.titles[0].cacheKey(), resources.titles[1].cacheKey());
+    for (std::size_t i = 0; i < 100; ++i) {
+        EXPECT_EQ(resources.titles[i].cacheKey(), resources.titles[i % 2].cacheKey()) << i;
+        EXPECT_EQ(resources.titles[i].pixelColor(5, 5), colours[i % 2]) << i;
+    }
+    EXPECT_EQ(resources.titles[100].cacheKey(), resources.titles[0].cacheKey()) << "the same file by another path";
+    EXPECT_TRUE(resources.titles[101].isNull());
 }
 
 }  // namespace

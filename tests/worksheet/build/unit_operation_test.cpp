@@ -284,6 +284,17 @@ TEST_F(UnitOperationTest, AFailedBuildSaysSoKeepsEarlierFilesAndTheLastPath) {
     EXPECT_EQ(display.status, QStringLiteral("生成失败：无法保存文件：文件夹 %1 不存在").arg(output.filePath("gone")))
         << display.status.toStdString();
     EXPECT_EQ(state.readyfor_print, earlier) << "a refused save is never reported as saved";
+
+    // A workbook the teacher made read-only is kept byte for byte, whoever runs the program.
+    state.output_folder = output.path();
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    run("grade_1_up_unit_1");
+    EXPECT_EQ(display.status, QStringLiteral("生成失败：无法保存文件 %1：文件是只读的").arg(earlier_file));
+    EXPECT_EQ(state.readyfor_print, earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier_bytes);
+    EXPECT_EQ(file.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
 }
 
 TEST(PreviewPicture, HeightIsCutTowardZeroInDoublePrecision) {

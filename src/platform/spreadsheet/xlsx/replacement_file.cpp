@@ -1,6 +1,7 @@
 #include "replacement_file.h"
 
 #include "model/engine_error.h"
+#include "write_permission.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,11 @@ namespace {
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString save_failure(const QString& why) { return QStringLiteral("无法保存文件：") + why; }
+
+// The existing workbook stays: names it and why.
+QString refused_replacement(const QString& target, const QString& why) {
+    return QStringLiteral("无法保存文件 %1：%2").arg(shown(target), why);
+}
 
 EngineError creation_error(const platform::FileError& error, const QString& folder, const QString& operation) {
     const int number = error.error_number();
@@ -42,6 +48,9 @@ ReplacementFile::ReplacementFile(const QString& target, const QString& operation
     if (info.isDir())
         throw EngineError(operation, QStringLiteral("cannot replace %1: it is a folder").arg(shown(target)),
                           save_failure(QStringLiteral("%1 是一个文件夹").arg(shown(target))));
+    if (const std::optional<QString> refusal = platform::replacement_refusal(target))
+        throw EngineError(operation, QStringLiteral("cannot replace %1: its user may not write it").arg(shown(target)),
+                          refused_replacement(target, *refusal));
     try {
         file_.emplace(target);
     } catch (const platform::FileError& error) {
@@ -53,11 +62,11 @@ void ReplacementFile::commit() {
     try {
         file_->commit();
     } catch (const platform::FileError& error) {
-        const QString chinese = save_failure(chinese_system_reason(error.error_number()));
         if (error.step() == platform::FileStep::flush)
-            throw EngineError(operation_, QStringLiteral("cannot flush the new file: %1").arg(error.system_reason()), chinese);
+            throw EngineError(operation_, QStringLiteral("cannot flush the new file: %1").arg(error.system_reason()),
+                              save_failure(error.reason()));
         throw EngineError(operation_, QStringLiteral("cannot replace %1: %2").arg(shown(target_), error.system_reason()),
-                          chinese);
+                          refused_replacement(target_, error.reason()));
     }
 }
 

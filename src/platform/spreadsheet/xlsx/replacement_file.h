@@ -15,8 +15,9 @@ namespace spreadsheet {
 
 class ReplacementFile {
 public:
-    // Checks that the target's folder exists and can be written and that the target is no folder,
-    // then creates an empty temporary file in that folder. Throws EngineError(operation, …).
+    // Checks that the target's folder exists and can be written and that the target is no folder
+    // and no file its user may not write (a read-only workbook is kept), then creates an empty
+    // temporary file in that folder. Throws EngineError(operation, …).
     ReplacementFile(const QString& target, const QString& operation);
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;

@@ -19,6 +19,9 @@
 #include <utime.h>
 
 #include "file_replacement.h"
+#include "ordinary_user.h"
+
+#include <sys/stat.h>
 
 namespace spreadsheet {
 namespace {
@@ -115,6 +118,83 @@ TEST_F(ReplacementTest, RefusesTargetsThatCannotBeWritten) {
     for (const auto& [path, reason] : cases) EXPECT_EQ(save_failure(sample_workbook(), path), reason) << path.toStdString();
     EXPECT_EQ(contents(target_), old_bytes_);
     EXPECT_EQ(files(), (QStringList{QStringLiteral("book.xlsx"), QStringLiteral("plain")}));
+}
+
+int mode_of(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+// The Chinese reason of a refused save, or "saved".
+QString chinese_outcome(const WorkbookData& workbook, const QString& path) {
+    try {
+        save_xlsx(workbook, path);
+        return QStringLiteral("saved");
+    } catch (const EngineError& error) {
+        return error.chinese_reason();
+    }
+}
+
+// The superuser may write any file, but a workbook without any write bit was made read-only on
+// purpose: the save keeps it for every user.
+TEST_F(ReplacementTest, AReadOnlyWorkbookIsKeptByteForByteForEveryUser) {
+    ASSERT_EQ(::chmod(QFile::encodeName(target_).constData(), 0444), 0);
+    const WorkbookData next = one_sheet(QStringLiteral("新的"), QStringLiteral("new"));
+    EXPECT_EQ(save_failure(next, folder_.filePath(QStringLiteral("book"))),
+              QStringLiteral("cannot replace %1: its user may not write it").arg(target_));
+    EXPECT_EQ(chinese_outcome(next, folder_.filePath(QStringLiteral("book"))),
+              QStringLiteral("无法保存文件 %1：文件是只读的").arg(target_));
+    EXPECT_EQ(contents(target_), old_bytes_);
+    EXPECT_EQ(mode_of(target_), 0444);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("book.xlsx")});
+
+    // Made writable again, it is replaced.
+    ASSERT_EQ(::chmod(QFile::encodeName(target_).constData(), 0644), 0);
+    save_xlsx(next, folder_.filePath(QStringLiteral("book")));
+    EXPECT_NE(contents(target_), old_bytes_);
+}
+
+// As an ordinary user in a folder the user may write: the rename would succeed, the save refuses.
+TEST(ReplacementAsOrdinaryUser, AFileItsUserMayNotWriteIsKeptAndAWritableOneReplaced) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+    const QString folder = base.filePath(QStringLiteral("英语题"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), ordinary_user_id(), ordinary_group_id()), 0);
+    struct Case {
+        const char* name;
+        int mode;
+        bool owned_by_user;
+        const char* outcome;   // "%1" stands for the file
+    };
+    std::vector<Case> cases{{"只读", 0444, true, "无法保存文件 %1：文件是只读的"},
+                            {"可写", 0644, true, "saved"}};
+    if (::geteuid() == 0) cases.push_back({"别人的", 0644, false, "无法保存文件 %1：没有写入权限"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = folder + QLatin1Char('/') + QString::fromUtf8(c.name) + QStringLiteral(".xlsx");
+        save_xlsx(sample_workbook(), file);
+        const QByteArray before = contents(file);
+        if (c.owned_by_user) {
+            ASSERT_EQ(::chown(QFile::encodeName(file).constData(), ordinary_user_id(), ordinary_group_id()), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(c.mode)), 0);
+
+        const OrdinaryUserRun run = run_as_ordinary_user(
+            [&] { return chinese_outcome(one_sheet(QStringLiteral("新的"), QStringLiteral("new")), file); });
+        ASSERT_TRUE(run.ran) << run.why_not.toStdString();
+
+        const QString outcome = QString::fromUtf8(c.outcome);
+        EXPECT_EQ(run.said, outcome.contains(QLatin1String("%1")) ? outcome.arg(file) : outcome);
+        if (run.said == QLatin1String("saved")) {
+            EXPECT_EQ(read_with_openpyxl(file)[u"sheets"].toArray(), QJsonArray{QStringLiteral("新的")});
+        } else {
+            EXPECT_EQ(contents(file), before);
+            EXPECT_EQ(mode_of(file), c.mode);
+        }
+    }
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".tavrin-*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // A process id that no running process has: a child that has ended and been waited for.
