@@ -21,6 +21,8 @@ ShellStartup::ShellStartup(StartupInputs inputs) : inputs_(std::move(inputs)) {}
 ShellStartup::~ShellStartup() = default;
 
 bool ShellStartup::start() {
+    // First, so that every box, the bank's failure box included, answers in Chinese.
+    load_toolkit_translation(inputs_.translation_folder);
     if (!load_question_bank()) return false;
     open_sound_device();
     const settings::StartupRead layout_read = prepare_settings_and_folders();
