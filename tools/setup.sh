@@ -5,6 +5,7 @@ program_packages=(
   cmake g++ make pkg-config
   qt6-base-dev libxlsxwriter-dev libzip-dev libpugixml-dev libpng-dev
   libsdl2-dev libsdl2-mixer-dev libcups2-dev nlohmann-json3-dev fonts-noto-cjk fonts-crosextra-carlito
+  qt6-translations-l10n
 )
 test_packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev

@@ -34,7 +34,7 @@ void append_unit(const worksheet::UnitTableRow& row, SuperContext& context) {
     const bank::Bank& bank = *context.question_bank.find(*row.bank_address(edition, mode));
     const int count = worksheet::pass_unit(row, bank).item_count();
     if (state.queue.empty()) context.t2.clear_pane();
-    context.t2.append_text(queue_listing_line(row, edition, mode, count));
+    context.t2.append_line(queue_listing_line(row, edition, mode, count));
     state.queue.append(contributor_name(row), count, edition);
     context.display.set_count_label(worksheet::count_label_text(state.queue.item_sum()));
     context.display.replace_status(queue_status);

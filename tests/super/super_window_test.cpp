@@ -68,6 +68,27 @@ TEST_F(SuperWindowTest, ARightClickListsTheUnitCountsItAndPlaysItsCue) {
     EXPECT_TRUE(cues_started().empty()) << "静音";
 }
 
+TEST_F(SuperWindowTest, AUnitQueuedBelowTheResourcesPaneStandsOnALineOfItsOwnAndUndoCutsByLines) {
+    right_click("grade_1_up_unit_3");
+    right_click("grade_2_up_unit_2");
+    click("b_resource");
+    const QStringList resources = pane_text().split('\n');
+    ASSERT_GE(resources.size(), 2) << "the heading picture and a line of text";
+    right_click("grade_1_up_unit_4");
+    const QStringList lines = pane_text().split('\n');
+    const qsizetype joined = resources.last().isEmpty() ? 0 : 1;   // a pane ending in text gets a line break
+    ASSERT_EQ(lines.size(), resources.size() + 1 + joined);
+    EXPECT_EQ(lines.mid(0, resources.size()), resources) << "the pane's own lines stay as they were";
+    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("已添加：译林版_一年级（上册）_Unit 4_单词_") +
+                                           QString::number(window().state().queue.tishu_show.back()) + QStringLiteral("题"));
+    EXPECT_EQ(lines.last(), QString());
+
+    // Three units queued: undo keeps the pane's first two lines and ends them with a line break.
+    click("b_chaojichuti_chexiao");
+    EXPECT_EQ(pane_text(), lines[0] + '\n' + lines[1] + '\n');
+    EXPECT_EQ(window().state().queue.super_chuti_list.size(), 2);
+}
+
 TEST_F(SuperWindowTest, TheSuperButtonWithAnEmptyQueueOpensTheInstructionsWindowEachTime) {
     click("b_super_chuti");
     click("b_super_chuti");

@@ -4,6 +4,7 @@
 #include "palette.h"
 #include "pictograms.h"
 #include "window_pictures.h"
+#include "window_texts.h"
 
 
 #include <functional>
@@ -24,32 +25,37 @@ struct InstructionStep {
     std::function<void(QPainter&, const QRectF&)> illustrate;
 };
 
+// A grade 4 panel, orange as in the window, with unit buttons captioned as the window has them.
 void illustrate_right_click(QPainter& painter, const QRectF& box) {
-    const QRectF panel(box.left() + 20, box.top() + 8, 220, 84);
-    draw_card(painter, panel, palette::tint(palette::purple, 0.25), Qt::transparent, 6);
-    const QStringList units{QStringLiteral("Unit 1"), QStringLiteral("Unit 2"), QStringLiteral("Unit 3"),
-                            QStringLiteral("Unit 4"), QStringLiteral("Unit 5"), QStringLiteral("全册")};
-    for (int i = 0; i < units.size(); ++i) {
-        const QRectF button(panel.left() + 10 + (i % 3) * 70, panel.top() + 10 + (i / 3) * 36, 62, 28);
-        mockup::button(painter, button, units[i], i == 2 ? palette::orange : palette::white, palette::ink, 13);
+    const QRectF panel(box.left() + 14, box.top() + 8, 236, 84);
+    draw_card(painter, panel, palette::orange, Qt::transparent, 4);
+    const char* rows[] = {"grade_4_up_unit_3", "grade_4_up_unit_4", "grade_4_up_unit_5", "grade_4_up_unit_1_8"};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF button(panel.left() + 10 + (i % 2) * 114, panel.top() + 12 + (i / 2) * 34, 106, 26);
+        const bool whole_semester = i == 3;
+        mockup::button(painter, button, window_text::unit_button(rows[i]), whole_semester ? palette::grey : palette::white,
+                       whole_semester ? palette::white : palette::ink, 11);
     }
-    mockup::pointer(painter, QPointF(panel.left() + 204, panel.top() + 32), 38);
-    mockup::mouse_with_right_button(painter, QRectF(box.right() - 92, box.top() + 10, 46, 70), palette::orange);
-    draw_text(painter, QRectF(box.right() - 110, box.top() + 80, 82, 20), QStringLiteral("右键"),
+    mockup::pointer(painter, QPointF(panel.left() + 108, panel.top() + 32), 36);
+    mockup::mouse_with_right_button(painter, QRectF(box.right() - 86, box.top() + 10, 46, 70), palette::orange);
+    draw_text(painter, QRectF(box.right() - 104, box.top() + 80, 82, 20), QStringLiteral("右键"),
               {14, palette::orange.darker(120), Qt::AlignCenter, true});
 }
 
+// The count label above the preview pane, and the pane holding the listing lines as the window
+// writes them.
 void illustrate_queue(QPainter& painter, const QRectF& box) {
-    const QRectF pane(box.left() + 20, box.top() + 4, 230, 92);
+    const char* rows[] = {"grade_4_up_unit_3", "grade_4_up_unit_4", "grade_5_down_unit_1"};
+    int total = 0;
+    for (const char* row : rows) total += window_text::item_count(row);
+    draw_text(painter, QRectF(box.left() + 14, box.top() + 2, 160, 20), QStringLiteral("题数：") + QString::number(total),
+              {13, palette::grey, Qt::AlignLeft | Qt::AlignVCenter, false});
+    const QRectF pane(box.left() + 12, box.top() + 24, box.width() - 24, 72);
     draw_card(painter, pane, palette::white, palette::grey, 3);
-    const QStringList lines{QStringLiteral("1. 四年级上册 Unit 3"), QStringLiteral("2. 四年级上册 Unit 4"),
-                            QStringLiteral("3. 五年级下册 Unit 1")};
-    for (int i = 0; i < lines.size(); ++i) {
-        draw_text(painter, QRectF(pane.left() + 10, pane.top() + 8 + i * 26, 210, 24), lines[i],
-                  {14, palette::ink, Qt::AlignLeft | Qt::AlignVCenter, false});
+    for (int i = 0; i < 3; ++i) {
+        draw_text(painter, QRectF(pane.left() + 8, pane.top() + 4 + i * 21, pane.width() - 12, 21),
+                  window_text::listing_line(rows[i]), {11.5, palette::ink, Qt::AlignLeft | Qt::AlignVCenter, false});
     }
-    draw_text(painter, QRectF(box.right() - 100, box.top() + 34, 90, 30), QStringLiteral("题数：36"),
-              {16, palette::grey, Qt::AlignCenter, true});
 }
 
 void illustrate_undo_and_clear(QPainter& painter, const QRectF& box) {

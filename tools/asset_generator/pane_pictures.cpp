@@ -5,6 +5,7 @@
 #include "painting.h"
 #include "palette.h"
 #include "pictograms.h"
+#include "window_texts.h"
 
 
 #include <functional>
@@ -19,26 +20,44 @@ struct WelcomeStep {
     std::function<void(QPainter&, const QRectF&)> illustrate;
 };
 
+constexpr double illustration_width = 180;
+
+// A grade tab and the three radio groups as the window has them, one choice ticked in each.
 void illustrate_choices(QPainter& painter, const QRectF& box) {
-    mockup::button(painter, QRectF(box.left() + 10, box.top() + 8, 70, 22), QStringLiteral("四年级"), palette::orange,
-                   palette::ink, 12);
-    mockup::radio_button(painter, box.topLeft() + QPointF(12, 40), QStringLiteral("人教版（PEP）"), true, 12);
-    mockup::radio_button(painter, box.topLeft() + QPointF(12, 58), QStringLiteral("中英文"), true, 12);
-    mockup::radio_button(painter, box.topLeft() + QPointF(12, 76), QStringLiteral("5张"), true, 12);
+    mockup::button(painter, QRectF(box.left() + 10, box.top() + 6, 62, 20), QStringLiteral("四年级"), palette::orange,
+                   palette::ink, 11);
+    struct Choice {
+        const char* caption;
+        double x;
+        bool ticked;
+    };
+    const Choice groups[3][3] = {
+        {{"译林版", 10, true}, {"人教版（PEP）", 78, false}, {nullptr, 0, false}},
+        {{"中文", 10, false}, {"中英文", 62, true}, {"填空A", 126, false}},
+        {{"1张", 10, false}, {"5张", 62, true}, {"10张", 114, false}},
+    };
+    for (int group = 0; group < 3; ++group)
+        for (const Choice& choice : groups[group])
+            if (choice.caption)
+                mockup::radio_button(painter, box.topLeft() + QPointF(choice.x, 34 + group * 20),
+                                     QString::fromUtf8(choice.caption), choice.ticked, 11);
 }
 
+// Unit buttons of the orange grade 4 panel, captioned as the window has them.
 void illustrate_unit_button(QPainter& painter, const QRectF& box) {
-    draw_card(painter, box.adjusted(8, 8, -8, -8), palette::tint(palette::orange, 0.3), Qt::transparent, 4);
-    mockup::button(painter, QRectF(box.left() + 16, box.top() + 18, 48, 26), QStringLiteral("Unit 2"), palette::white,
-                   palette::ink, 12);
-    mockup::button(painter, QRectF(box.left() + 70, box.top() + 18, 48, 26), QStringLiteral("Unit 3"), palette::white,
-                   palette::ink, 12);
-    mockup::button(painter, QRectF(box.left() + 16, box.top() + 52, 102, 26), QStringLiteral("全册"), palette::white,
-                   palette::ink, 12);
-    mockup::pointer(painter, QPointF(box.left() + 98, box.top() + 36), 34);
+    draw_card(painter, box.adjusted(8, 8, -8, -8), palette::orange, Qt::transparent, 4);
+    mockup::button(painter, QRectF(box.left() + 16, box.top() + 18, 72, 26), window_text::unit_button("grade_4_up_unit_2"),
+                   palette::white, palette::ink, 10);
+    mockup::button(painter, QRectF(box.left() + 92, box.top() + 18, 72, 26), window_text::unit_button("grade_4_up_unit_3"),
+                   palette::white, palette::ink, 10);
+    mockup::button(painter, QRectF(box.left() + 16, box.top() + 52, 148, 26), window_text::unit_button("grade_4_up_unit_1_8"),
+                   palette::grey, palette::white, 10);
+    mockup::pointer(painter, QPointF(box.left() + 156, box.top() + 38), 34);
 }
 
-void illustrate_print(QPainter& painter, const QRectF& box) {
+void illustrate_print(QPainter& painter, const QRectF& whole) {
+    // The drawing is 136 pixels wide, in the middle of the illustration.
+    const QRectF box = whole.adjusted((whole.width() - 136) / 2, 0, 0, 0);
     pictogram::folder(painter, QRectF(box.left() + 10, box.top() + 6, 40, 40), palette::orange, palette::white);
     draw_text(painter, QRectF(box.left() + 4, box.top() + 44, 54, 18), QStringLiteral("英语题"),
               {12, palette::ink, Qt::AlignCenter, false});
@@ -61,11 +80,12 @@ void draw_welcome_step(QPainter& painter, const WelcomeStep& step, int number, d
     const QRectF card(12, top, 576, 124);
     draw_card(painter, card, palette::tint(step.colour, 0.92), palette::tint(step.colour, 0.55), 12);
     draw_badge(painter, QPointF(50, top + 38), 20, QString::number(number), step.colour);
-    draw_text(painter, QRectF(84, top + 14, 340, 30), step.title,
+    const double text_width = 576 - illustration_width - 12 - 84;
+    draw_text(painter, QRectF(84, top + 14, text_width, 30), step.title,
               {18, step.colour.darker(115), Qt::AlignLeft | Qt::AlignVCenter, true});
-    draw_text(painter, QRectF(84, top + 48, 340, 68), step.description,
+    draw_text(painter, QRectF(84, top + 48, text_width, 68), step.description,
               {13.5, palette::ink, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, false});
-    const QRectF illustration(440, top + 14, 136, 96);
+    const QRectF illustration(576 - illustration_width, top + 14, illustration_width, 96);
     draw_card(painter, illustration, palette::white, palette::tint(step.colour, 0.55), 8);
     step.illustrate(painter, illustration);
 }

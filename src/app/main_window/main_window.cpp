@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "cue_use.h"
+#include "cursor_override.h"
 #include "toolbar_actions.h"
 
 #include "edition_switch.h"
@@ -117,12 +118,17 @@ void MainWindow::select_mode_control(const QString& mode) {
     }
 }
 
+// A build or a print runs to its end inside the handler; the wait cursor stands meanwhile.
 void MainWindow::run_unit(const worksheet::UnitTableRow& row) {
+    const BusyCursor busy;
     worksheet::UnitOperationContext context{question_bank_, state_, *this, cues_, random_};
     worksheet::run_unit_operation(row, context);
 }
 
-void MainWindow::print_last_workbook() { worksheet::daying(state_, *this, cues_); }
+void MainWindow::print_last_workbook() {
+    const BusyCursor busy;
+    worksheet::daying(state_, *this, cues_);
+}
 
 super::SuperContext MainWindow::super_context() {
     return {question_bank_, state_, *this, *t2_, cues_, random_, this};
@@ -134,6 +140,7 @@ void MainWindow::queue_unit(const worksheet::UnitTableRow& row) {
 }
 
 void MainWindow::super_chuti_start() {
+    const BusyCursor busy;
     super::SuperContext context = super_context();
     super::super_chuti_start(context);
 }

@@ -23,6 +23,8 @@ ProgramStartup::ProgramStartup(StartupInputs inputs) : inputs_(std::move(inputs)
 ProgramStartup::~ProgramStartup() = default;
 
 bool ProgramStartup::start() {
+    // First, so that every box, the bank's failure box included, answers in Chinese.
+    load_toolkit_translation(inputs_.translation_folder);
     if (!load_question_bank()) return false;
     open_sound_device();
     const settings::StartupRead layout_read = prepare_settings_and_folders();

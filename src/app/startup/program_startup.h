@@ -6,6 +6,7 @@
 #include "printer_line.h"
 #include "shell_folders.h"
 #include "startup_notices.h"
+#include "toolkit_translation.h"
 
 #include "audio_mixer.h"
 #include "cue_player.h"
@@ -22,6 +23,7 @@ struct StartupInputs {
     shell::ShellFolders folders;
     QString bank_folder;      // the folder of the bank files
     shell::PrinterQuery printers;    // how the printer spooler is asked
+    QString translation_folder = shell::toolkit_translation_folder();   // where qtbase_zh_CN is looked for
 };
 
 class ProgramStartup {
@@ -31,9 +33,9 @@ public:
     ProgramStartup(const ProgramStartup&) = delete;
     ProgramStartup& operator=(const ProgramStartup&) = delete;
 
-    // Runs the start-up up to the event loop: bank, sound device (its failure window waits to be
-    // closed), first-run settings, layout sizes, output folder, version marker, main window,
-    // saved settings, last buttons. False when a bank file did not load: an error box named the
+    // Runs the start-up up to the event loop: the toolkit's Chinese texts, bank, sound device (its
+    // failure window waits to be closed), first-run settings, layout sizes, output folder, version
+    // marker, main window, saved settings, last buttons. False when a bank file did not load: an error box named the
     // file and the line, and nothing after the bank was done.
     bool start();
     // Shows the main window and runs the event loop until it is closed; the program's exit code.

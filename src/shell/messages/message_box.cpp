@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "cursor_override.h"
+
 #include <QMessageBox>
 
 namespace shell {
@@ -28,6 +30,7 @@ QMessageBox::Icon icon_of(MessageKind kind) {
 }  // namespace
 
 void show_message(QWidget* parent, const Message& message) {
+    const ArrowWhileBusy arrow;
     if (installed_hook()) {
         installed_hook()(message);
         return;
@@ -47,6 +50,7 @@ MessageHook replace_message_hook(MessageHook hook) {
 }
 
 bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) {
+    const ArrowWhileBusy arrow;
     if (installed_question_hook()) return installed_question_hook()(Message{MessageKind::information, title, text});
     return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

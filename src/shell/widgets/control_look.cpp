@@ -1,5 +1,7 @@
 #include "control_look.h"
 
+#include "solid_button_style.h"
+
 #include <QAbstractButton>
 #include <QPalette>
 #include <QWidget>
@@ -13,6 +15,7 @@ void paint_button(QAbstractButton& button, const QColor& face, const QColor& cap
     palette.setColor(QPalette::Button, face);
     palette.setColor(QPalette::ButtonText, caption);
     button.setPalette(palette);
+    button.setStyle(&solid_button_style());
 }
 
 void paint_background(QWidget& widget, const QColor& background) {

@@ -13,7 +13,7 @@ namespace shell {
 // A named colour (white, black, red, green, orange, purple, cyan, gray).
 QColor named_colour(const char* name);
 
-// Button face and caption colours, keeping the style's own button look.
+// Button face and caption colours; the face is one solid fill of its colour in a thin border.
 void paint_button(QAbstractButton& button, const QColor& face, const QColor& caption);
 // Background and text of a label, check button or frame.
 void paint_background(QWidget& widget, const QColor& background);

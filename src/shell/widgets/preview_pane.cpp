@@ -26,6 +26,12 @@ void PreviewPane::append_text(const QString& text) {
     cursor.insertText(text);
 }
 
+void PreviewPane::append_line(const QString& line) {
+    // A block's length counts its closing separator: more than one means the line holds something.
+    const bool last_line_holds_something = document()->lastBlock().length() > 1;
+    append_text(last_line_holds_something ? QLatin1Char('\n') + line : line);
+}
+
 void PreviewPane::append_picture(const QImage& picture) {
     if (picture.isNull()) return;
     const QUrl name(QStringLiteral("pane-picture:%1").arg(next_picture_++));

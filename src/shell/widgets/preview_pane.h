@@ -18,6 +18,9 @@ public:
     // Text and pictures go at the end; a picture that could not be read adds nothing.
     void append_text(const QString& text);
     void append_picture(const QImage& picture);
+    // A line of text at the end that starts a line of its own: when the pane's last line holds
+    // something (text or a picture), a line break goes first.
+    void append_line(const QString& line);
     // Empties the pane and shows the one picture.
     void show_picture(const QImage& picture);
     // Deletes from the start of line `line` to the end. From line 2 on the line break that ended

@@ -10,7 +10,9 @@
 #include <QFrame>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 
 #include <vector>
 
@@ -30,6 +32,36 @@ void perform(Gesture gesture, QPushButton& button) {
         break;
     }
     }
+}
+
+// Counts the double-clicks that reach a widget; it lets every event through.
+class DoubleClickCounter : public QObject {
+public:
+    explicit DoubleClickCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) ++count;
+        return false;
+    }
+};
+
+// Right clicks on the button handed to the window system as a mouse hands them over, `gap`
+// milliseconds apart: the toolkit itself turns a second press within its double-click time into
+// a double-click.
+void right_clicks_from_the_window_system(QPushButton& button, int clicks, int gap) {
+    static int time = 1000;
+    QWindow* window = button.window()->windowHandle();
+    const QPoint global = button.mapToGlobal(button.rect().center());
+    const QPointF local = window->mapFromGlobal(global);
+    for (int click = 0; click < clicks; ++click) {
+        qt_handleMouseEvent(window, local, global, Qt::RightButton, Qt::RightButton, QEvent::MouseButtonPress, {}, time);
+        qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::RightButton, QEvent::MouseButtonRelease, {}, time + 30);
+        time += gap;
+    }
+    time += 10000;   // the next series starts afresh
+    QCoreApplication::processEvents();
 }
 
 bool is_right(Gesture gesture) { return gesture == Gesture::mouse_right || gesture == Gesture::menu_key; }
@@ -66,6 +98,29 @@ TEST_F(UnitButtonWiringTest, EachGestureRunsOnlyItsHandlerWithTheButtonsOwnRow) 
             EXPECT_EQ(left, is_right(gesture) ? std::vector<QString>{} : once);
             EXPECT_EQ(right, is_right(gesture) ? once : std::vector<QString>{});
         }
+    }
+}
+
+struct ClickSeries {
+    int clicks;
+    int gap;   // milliseconds from one press to the next
+};
+
+TEST_F(UnitButtonWiringTest, EveryRightClickQueuesWhateverTheSpeed) {
+    set_queue_handler();
+    window.resize(1280, 655);
+    window.show();
+    QPushButton& button = *panels.panel(1).findChild<QPushButton*>(QStringLiteral("b_grade_1_up_unit_3"));
+    const int double_click_time = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    for (const ClickSeries series : {ClickSeries{2, 150}, ClickSeries{2, 300}, ClickSeries{2, 700}, ClickSeries{40, 60}}) {
+        SCOPED_TRACE(testing::Message() << series.clicks << " clicks " << series.gap << " ms apart");
+        right.clear();
+        DoubleClickCounter double_clicks(button);
+        right_clicks_from_the_window_system(button, series.clicks, series.gap);
+        EXPECT_EQ(right, std::vector<QString>(static_cast<std::size_t>(series.clicks), QStringLiteral("grade_1_up_unit_3")));
+        EXPECT_TRUE(left.empty());
+        // The quick series reach the button as double-clicks, as a mouse's do.
+        EXPECT_EQ(double_clicks.count > 0, series.gap < double_click_time) << double_clicks.count;
     }
 }
 

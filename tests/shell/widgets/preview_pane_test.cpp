@@ -58,6 +58,34 @@ TEST(PreviewPane, TextGoesAtTheEndAndLinesAreCountedByBreaks) {
     EXPECT_EQ(pane.toPlainText(), QStringLiteral("Unit 1 (上册) 10题"));
 }
 
+struct LineAppended {
+    const char* content;
+    bool picture_last;   // a picture after the content
+    const char* after;   // the pane's text once the line "x" and its break are appended
+};
+
+// A line starts a line of its own whatever the pane ends with.
+const LineAppended appended_lines[] = {
+    {"", false, "x\n"},
+    {"a\n", false, "a\nx\n"},
+    {"a", false, "a\nx\n"},
+    {"a\nb", false, "a\nb\nx\n"},
+    {"a\n\n", false, "a\n\nx\n"},
+    {"", true, "\xEF\xBF\xBC\nx\n"},
+    {"a\n", true, "a\n\xEF\xBF\xBC\nx\n"},
+};
+
+TEST(PreviewPane, AnAppendedLineStartsOnALineOfItsOwn) {
+    for (const LineAppended& appended : appended_lines) {
+        SCOPED_TRACE(testing::Message() << '"' << appended.content << '"' << (appended.picture_last ? " and a picture" : ""));
+        shell::PreviewPane pane;
+        pane.append_text(QString::fromUtf8(appended.content));
+        if (appended.picture_last) pane.append_picture(picture(10, 10, Qt::red));
+        pane.append_line(QStringLiteral("x\n"));
+        EXPECT_EQ(pane.toPlainText(), QString::fromUtf8(appended.after));
+    }
+}
+
 TEST(PreviewPane, APictureIsOneCharacterOfItsLine) {
     shell::PreviewPane pane;
     pane.append_text(QStringLiteral("above\n"));
