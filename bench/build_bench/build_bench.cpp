@@ -5,10 +5,14 @@
 //
 //   build_bench --out DIR (--entry NAME | --super [EDITION:]NAME,[EDITION:]NAME,… [--title T]
 //               [--shuffle]) [--edition 译林版|人教版（PEP）] [--mode MODE] [--sheets N]
-//               [--answers] [--preview] [--no-borders] [--font TEXT] [--column-width TEXT]
+//               [--answers] [--preview] [--no-borders] [--font SIZE] [--column-width TEXT]
 //               [--row-height TEXT] [--repeat R] [--visible] [--print]
+//
+// SIZE is an entry of the font-size list (字号：标准, 字号：中号, 字号：大号) or its short name
+// (标准, 中号, 大号); N is a sheet count from 1 to 100. Other values are refused.
 
 #include "bank_file_loader.h"
+#include "font_size_list.h"
 #include "print_last_workbook.h"
 #include "unit_operation.h"
 
@@ -45,7 +49,7 @@ void add_options(QCommandLineParser& parser) {
         {"answers", "Answer sheets."},
         {"preview", "Preview picture."},
         {"no-borders", "No borders."},
-        {"font", "Font-size text.", "TEXT", QStringLiteral("字号：标准")},
+        {"font", "Font size: 字号：标准, 字号：中号, 字号：大号 or 标准, 中号, 大号.", "SIZE", QStringLiteral("字号：标准")},
         {"column-width", "Column width text.", "TEXT", "43"},
         {"row-height", "Row height text.", "TEXT", "24.8"},
         {"repeat", "Number of builds.", "R", "1"},
@@ -57,17 +61,40 @@ void add_options(QCommandLineParser& parser) {
     });
 }
 
+constexpr int max_sheets = 100;
+
+// The sheet count --sheets names: a whole number from 1 to max_sheets.
+std::optional<int> sheet_count(const QString& text) {
+    bool ok = false;
+    const int count = text.toInt(&ok);
+    if (!ok || count < 1 || count > max_sheets) return std::nullopt;
+    return count;
+}
+
+// Why the options cannot make a build; nullopt when they can.
+std::optional<QString> option_refusal(const QCommandLineParser& parser) {
+    if (!worksheet::font_size_entry(parser.value("font")))
+        return QStringLiteral("--font takes %1 or 标准, 中号, 大号, not \"%2\"")
+            .arg(worksheet::font_size_entries().join(QStringLiteral(", ")), parser.value("font"));
+    if (!sheet_count(parser.value("sheets")))
+        return QStringLiteral("--sheets takes a whole number from 1 to %1, not \"%2\"")
+            .arg(max_sheets)
+            .arg(parser.value("sheets"));
+    return std::nullopt;
+}
+
+// Reads options that option_refusal accepted.
 worksheet::GeneratorState state_from(const QCommandLineParser& parser) {
     worksheet::GeneratorState state;
     state.output_folder = parser.value("out");
     state.data_folder = QDir::currentPath() + QStringLiteral("/系统文件");
     state.options.var_jiaocai_banben = parser.value("edition");
     state.options.var_english = parser.value("mode");
-    state.options.var = parser.value("sheets").toInt();
+    state.options.var = *sheet_count(parser.value("sheets"));
     state.options.var_daan = parser.isSet("answers") ? 1 : 0;
     state.options.var_print_preview = parser.isSet("preview") ? 1 : 0;
     state.options.var_xianshi_biankuang = parser.isSet("no-borders") ? 0 : 1;
-    state.options.zihao_xialakuang = parser.value("font");
+    state.options.zihao_xialakuang = *worksheet::font_size_entry(parser.value("font"));
     state.sizes.putongtixing_column_width = parser.value("column-width");
     state.sizes.putongtixing_row_height = parser.value("row-height");
     state.options.var_biaoti_chaojichuti = parser.value("title");
@@ -136,6 +163,10 @@ int main(int argc, char** argv) {
     const auto entries = queued_entries(parser.value("super"), parser.value("edition"));
     if ((!row && !entries) || parser.value("out").isEmpty()) {
         std::fprintf(stderr, "build_bench: --out DIR and a known --entry NAME or --super NAME,… are needed\n");
+        return 2;
+    }
+    if (const auto refused = option_refusal(parser)) {
+        std::fprintf(stderr, "build_bench: %s\n", refused->toUtf8().constData());
         return 2;
     }
     QDir().mkpath(parser.value("out"));

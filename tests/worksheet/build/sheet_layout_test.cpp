@@ -1,5 +1,6 @@
 // The layout of word and sentence sheets, read from the engine's model of the sheet.
 
+#include "font_size_list.h"
 #include "sheet_layout.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,17 @@ TEST(HeaderLine, HoldsBlanksForClassNameTimeAndScore) {
     EXPECT_EQ(worksheet::header_line.size(), 67);
     EXPECT_EQ(worksheet::header_line,
               QStringLiteral("    班级                 姓名                 时间                 得分    "));
+}
+
+TEST(FontSizeList, NamesItsEntriesInFullOrByTheirShortNames) {
+    EXPECT_EQ(worksheet::font_size_entries(),
+              (QStringList{QStringLiteral("字号：标准"), QStringLiteral("字号：中号"), QStringLiteral("字号：大号")}));
+    struct Case { const char* text; std::optional<QString> entry; };
+    for (const Case& c : std::vector<Case>{{"大号", QStringLiteral("字号：大号")}, {"中号", QStringLiteral("字号：中号")},
+                                           {"标准", QStringLiteral("字号：标准")}, {"字号：大号", QStringLiteral("字号：大号")},
+                                           {"大一点", std::nullopt}, {"", std::nullopt}, {"字号：", std::nullopt},
+                                           {"字号：特大", std::nullopt}, {" 大号", std::nullopt}})
+        EXPECT_EQ(worksheet::font_size_entry(QString::fromUtf8(c.text)), c.entry) << c.text;
 }
 
 TEST(SheetNames, FollowKindRoleAndPage) {
@@ -138,6 +150,40 @@ TEST_F(SheetLayoutTest, SentenceSheetsMergeEveryItemRowNeverHaveBordersAndAre70P
     for (int row = 1; row <= 7; ++row) EXPECT_EQ(sheet.data().row_height(row - 1), row <= 2 ? 24.8 : 70.0) << row;
     EXPECT_EQ(value(sheet, 7, 1), QStringLiteral("item 5"));
     EXPECT_EQ(cell(sheet, 3, 1)->format.font_size, 16.5);
+}
+
+// The longest answer entry of the banks is wider than a column of 43 characters at the larger
+// sizes (at the standard size too, by a few pixels, where the layout stays as it is).
+TEST_F(SheetLayoutTest, AtTheLargerSizesAWordTooWideForItsCellWrapsInsideItAndItsRowGrows) {
+    const QStringList items{QStringLiteral("cat  猫"), QStringLiteral("dog  狗"),
+                            QStringLiteral("second floor  （美式英语）二楼；（英式英语）三楼"), QStringLiteral("pen  钢笔")};
+    for (const char* font : {"字号：标准", "字号：中号", "字号：大号"}) {
+        SCOPED_TRACE(font);
+        const bool larger = QString::fromUtf8(font) != QStringLiteral("字号：标准");
+        spreadsheet::Worksheet& sheet = lay_out(items, SheetKind::word, SheetRole::answer, QString::fromUtf8(font));
+        EXPECT_EQ(cell(sheet, 3, 2)->format.wrap_text, larger) << "the long entry in B3";
+        for (const auto& [row, column] : {std::pair{3, 1}, {4, 1}, {4, 2}}) EXPECT_FALSE(cell(sheet, row, column)->format.wrap_text);
+        const double row_3 = sheet.data().row_height(2), row_4 = sheet.data().row_height(3);
+        EXPECT_GE(row_4, 24.8);
+        if (larger) {
+            EXPECT_GE(row_3, row_4 * 1.8) << "two lines of the long entry";
+        } else {
+            EXPECT_EQ(row_3, 24.8);
+            EXPECT_EQ(row_4, 24.8);
+        }
+        EXPECT_EQ(sheet.data().row_height(0), 24.8) << "the title block keeps the row-height text";
+    }
+}
+
+TEST_F(SheetLayoutTest, AtTheLargeSizeASentenceRowGrowsToItsLinesAndAShortOneKeeps70Points) {
+    const QString longest = QStringLiteral("Thirty years ago, Mike's grandparents listened to the radio and read newspapers for news.");
+    const QStringList items{QStringLiteral("Hi .\n\nHi."), QStringLiteral("scrambled\n\n") + longest};
+    spreadsheet::Worksheet& sheet = lay_out(items, SheetKind::sentence, SheetRole::answer, QStringLiteral("字号：大号"));
+    EXPECT_EQ(sheet.data().row_height(2), 82.5) << "three lines of 22 points need 82.5 points, more than 70";
+    EXPECT_GT(sheet.data().row_height(3), 82.5);
+    spreadsheet::Worksheet& standard = lay_out(items, SheetKind::sentence, SheetRole::answer);
+    EXPECT_EQ(standard.data().row_height(2), 70.0);
+    EXPECT_EQ(standard.data().row_height(3), 70.0);
 }
 
 TEST_F(SheetLayoutTest, EverySheetGoesInFrontOfThePreviousOne) {

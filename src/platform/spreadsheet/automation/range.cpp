@@ -8,6 +8,7 @@
 #include "model/size_text.h"
 #include "operation_names.h"
 #include "picture/range_picture.h"
+#include "picture/text_fit.h"
 
 #include <QClipboard>
 
@@ -98,6 +99,24 @@ void Range::set_row_height(const QString& height) {
             hint = data.row_heights.insert_or_assign(hint, row, points);
             ++hint;
         }
+    });
+}
+
+void Range::wrap_overwide_texts() {
+    const QString operation = range_operation(range_, "WrapText");
+    const std::vector<CellAddress> cells = overwide_cells(sheet_->data(), range_, operation);
+    if (cells.empty()) return;
+    sheet_->edit([&](SheetData& data) {
+        for (const CellAddress& cell : cells) data.cells[cell].format.wrap_text = true;
+    });
+}
+
+void Range::raise_rows_to_fit_texts() {
+    const std::map<int, double> rows =
+        rows_lower_than_their_texts(sheet_->data(), range_, range_operation(range_, "Rows.AutoFit"));
+    if (rows.empty()) return;
+    sheet_->edit([&](SheetData& data) {
+        for (const auto& [row, points] : rows) data.row_heights[row] = points;
     });
 }
 

@@ -50,6 +50,12 @@ public:
     // Sizes arrive as decimal texts; a text that is no number or out of range is refused.
     void set_column_width(const QString& width);   // every column of the range, 0 to 255
     void set_row_height(const QString& height);    // every row of the range, 0 to 409 points
+    // Turns wrapping on for every cell of the range whose text, on one line, is wider than its
+    // cell, so that it goes on in further lines inside its cell; cells that fit keep their format.
+    void wrap_overwide_texts();
+    // Raises every row of the range that is lower than one of its texts needs to show all of its
+    // lines, spaced as spreadsheet programs space them; never lowers a row.
+    void raise_rows_to_fit_texts();
     // Puts a picture of the range, as shown on screen, on the clipboard.
     void copy_picture();
 

@@ -16,24 +16,26 @@ namespace {
 
 const QString cjk_face = QStringLiteral("Noto Sans CJK SC");
 
-// A face's ascent and descent as fractions of its em, from its horizontal header; the font
-// engine's own figures where the face has no such table.
+// A face's ascent, descent and line gap as fractions of its em, from its horizontal header; the
+// font engine's own figures where the face has no such table.
 struct FaceExtent {
     double ascent;
     double descent;
+    double line_gap = 0;
 };
 
 FaceExtent face_extent(const QRawFont& raw) {
     const QByteArray hhea = raw.fontTable("hhea");
     const double units = raw.unitsPerEm();
-    if (hhea.size() >= 8 && units > 0) {
+    if (hhea.size() >= 10 && units > 0) {
         const auto* bytes = reinterpret_cast<const uchar*>(hhea.constData());
         const double ascender = qFromBigEndian<qint16>(bytes + 4);
         const double descender = qFromBigEndian<qint16>(bytes + 6);
-        if (ascender > 0 && descender <= 0) return {ascender / units, -descender / units};
+        const double line_gap = qFromBigEndian<qint16>(bytes + 8);
+        if (ascender > 0 && descender <= 0) return {ascender / units, -descender / units, std::max(0.0, line_gap / units)};
     }
     const double pixels = raw.pixelSize() > 0 ? raw.pixelSize() : 1;
-    return {raw.ascent() / pixels, raw.descent() / pixels};
+    return {raw.ascent() / pixels, raw.descent() / pixels, raw.leading() / pixels};
 }
 
 QRawFont raw_face(const QString& family, double pixels) {
@@ -111,8 +113,10 @@ const CellFont& CellFonts::at(double points) {
         const FaceExtent fallback = face_extent(raw_face(families.back(), pixels));
         both = {std::max(both.ascent, fallback.ascent), std::max(both.descent, fallback.descent)};
     }
+    const double declared_spacing =
+        (declared_extent.ascent + declared_extent.descent + declared_extent.line_gap) * pixels;
     CellFont cell_font{device_font, QFontMetricsF(device_font, device_), line_extent(declared_extent, pixels),
-                       line_extent(both, pixels), declared};
+                       line_extent(both, pixels), declared, declared_spacing};
     return fonts_.try_emplace(points, std::move(cell_font)).first->second;
 }
 

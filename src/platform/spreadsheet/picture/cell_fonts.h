@@ -43,6 +43,9 @@ struct CellFont {
     LineExtent declared_face;   // a line in the declared font's face alone
     LineExtent with_fallback;   // a line that also holds glyphs of the CJK face
     QRawFont declared_raw;      // tells which characters the declared face lacks
+    // The declared face's own distance between lines, its line gap included (1.22 em for
+    // Calibri and Carlito): what spreadsheet programs give each line when they size a row.
+    double declared_line_spacing = 0;
 
     // The extent of a line: the declared face's, or the larger one of both faces when the line
     // holds a character the declared face lacks.

@@ -2,6 +2,7 @@
 
 #include "picture/border_edges.h"
 #include "picture/cell_fonts.h"
+#include "picture/cell_text_layout.h"
 #include "picture/text_overflow.h"
 
 #include <QPaintDevice>
@@ -16,10 +17,6 @@
 namespace spreadsheet {
 
 namespace {
-
-// Blank pixels between a text and its cell's left or right edge, and above the bottom line.
-constexpr double side_padding = 2.0;
-constexpr double bottom_padding = 1.0;
 
 const QColor hairline_colour(64, 64, 64);
 
@@ -48,9 +45,7 @@ public:
     void text(const Cell& cell, const TextPlace& place) {
         if (cell.value.isEmpty() || place.cell_rect.isEmpty()) return;
         const QRectF box = on_device(place.cell_rect);
-        const QRectF area = box.adjusted(side_padding * scale_x_, 0,
-                                         -(side_padding + 1) * scale_x_,
-                                         -(bottom_padding + 1) * scale_y_);
+        const QRectF area = text_area(box, scale_x_, scale_y_);
         const CellFont& font = fonts_.at(cell.format.effective_font_size());
         if (&font != current_font_) {   // setting a font costs more than drawing a short text
             painter_.setFont(font.font);
@@ -76,13 +71,9 @@ private:
     void single_line(const Cell& cell, const TextPlace& place, const QRectF& box, const QRectF& area,
                      const CellFont& font) {
         const double width = font.metrics.horizontalAdvance(cell.value);
-        const double spare = area.width() - width;
-        const int alignment = cell.format.horizontal_alignment;
-        double x = area.left();
-        if (alignment == xl_center) x += spare / 2;
-        if (alignment == xl_right) x += spare;
+        const double x = single_line_rect(area, font, font.declared_face, cell.format.horizontal_alignment, width).x();
         QRectF clip = box;
-        if (spare < 0 && place.single) {
+        if (width > area.width() && place.single) {
             const double left_extra = area.left() - x, right_extra = x + width - area.right();
             clip = on_device(overflow_rect(sheet_, geometry_, merges_, *place.single, pixels_96(left_extra),
                                            pixels_96(right_extra)));
@@ -94,38 +85,15 @@ private:
     // The lines stacked upwards from the cell's bottom, each as high as the faces it uses. When
     // they are taller than the cell, the top lines are cut at the cell's top edge.
     void wrapped_text(const Cell& cell, const QRectF& area, const CellFont& font) {
-        QString text = cell.value;
-        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextLayout layout(text, font.font, painter_.device());
-        QTextOption option(horizontal_flag(cell.format.horizontal_alignment));
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        std::vector<LineExtent> extents;
-        double total = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(area.width());
-            extents.push_back(font.extent_of(QStringView(text).mid(line.textStart(), line.textLength())));
-            total += extents.back().height();
-        }
-        layout.endLayout();
-        double top = area.height() - total;
-        for (int index = 0; index < layout.lineCount(); ++index) {
-            QTextLine line = layout.lineAt(index);
-            line.setPosition(QPointF(0, top + extents[size_t(index)].ascent - line.ascent()));
-            top += extents[size_t(index)].height();
-        }
+        QTextLayout layout(wrapped_layout_text(cell.value), font.font, painter_.device());
+        const std::vector<LineExtent> extents =
+            break_into_lines(layout, font, cell.format.horizontal_alignment, area.width());
+        place_lines(layout, extents, area.height());
         layout.draw(&painter_, area.topLeft());
     }
 
     int pixels_96(double device_extra) const {
         return device_extra <= 0 ? 0 : int(std::ceil(device_extra / scale_x_));
-    }
-
-    static Qt::Alignment horizontal_flag(int alignment) {
-        if (alignment == xl_center) return Qt::AlignHCenter;
-        if (alignment == xl_right) return Qt::AlignRight;
-        return Qt::AlignLeft;
     }
 
     QPainter& painter_;

@@ -78,6 +78,45 @@ TEST_F(RangeTest, FontSizeAndAlignmentReachEveryCellOfTheRange) {
               QStringLiteral("Range(\"A1\").HorizontalAlignment: unsupported alignment 7"));
 }
 
+// Texts of 22 points in a column of 10 characters (75 pixels): a short word fits on one line, a
+// long phrase does not.
+TEST_F(RangeTest, WrapsOnlyTheTextsWiderThanTheirCellsAndKeepsTheOthersFormat) {
+    range("A1:B1").set_column_width(QStringLiteral("10"));
+    range("A1").write_column({QStringLiteral("cat"), QStringLiteral("Merry Christmas to you"), QStringLiteral("two\nlines")});
+    range("B1").write_column({QStringLiteral("dog")});
+    range("D1:E1").merge();
+    range("D1").set_value(QStringLiteral("Christmas"));   // wider than one column, within the merge of two
+    range("A1:E3").set_font_size(22);
+    const CellFormat short_word = cell(0, 0).format;
+    range("A1:E3").wrap_overwide_texts();
+    EXPECT_EQ(cell(0, 0).format, short_word);
+    EXPECT_FALSE(cell(0, 1).format.wrap_text);
+    EXPECT_TRUE(cell(1, 0).format.wrap_text);
+    EXPECT_FALSE(cell(2, 0).format.wrap_text) << "a text with line breaks wraps already";
+    EXPECT_FALSE(cell(0, 3).format.wrap_text);
+}
+
+TEST_F(RangeTest, RaisesRowsToTheirTallestTextAndNeverLowersOne) {
+    range("A1:B1").set_column_width(QStringLiteral("43"));
+    range("A1").write_column({QStringLiteral("one"), QStringLiteral("one\ntwo\nthree"), QStringLiteral("one"),
+                              QStringLiteral("tall\nrow")});
+    range("B1").write_column({QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("one\ntwo\nthree\nfour")});
+    range("A1:B4").set_font_size(22);
+    range("A1:B4").set_row_height(QStringLiteral("24.8"));
+    range("A4").set_row_height(QStringLiteral("200"));
+    range("A1:B4").raise_rows_to_fit_texts();
+    const SheetData& data = sheet_.data();
+    // A line of 22 points takes the declared font's 1.22 em (35.8 pixels), above 2 pixels of
+    // padding: one line 38 pixels (28.5 points), three 110 (82.5 points), four 146 (109.5 points).
+    EXPECT_EQ(data.row_height(0), 28.5);
+    EXPECT_EQ(data.row_height(1), 82.5);
+    EXPECT_EQ(data.row_height(2), 109.5) << "the taller of the row's cells";
+    EXPECT_EQ(data.row_height(3), 200.0);
+    range("A2:A3").set_row_height(QStringLiteral("24.8"));
+    range("A1:B2").raise_rows_to_fit_texts();
+    EXPECT_EQ(data.row_height(2), 24.8) << "rows outside the range stay";
+}
+
 TEST_F(RangeTest, BordersTakeLineStyleAndWeight) {
     range("A3:B4").borders(xl_edge_left).set_line_style(xl_continuous);
     EXPECT_EQ(cell(2, 0).format.left, (BorderLine{xl_continuous, xl_thin}));

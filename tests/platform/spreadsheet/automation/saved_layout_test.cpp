@@ -87,8 +87,10 @@ TEST_F(SavedLayoutTest, SetsWidthsAndHeightsAndHoldsNoPicture) {
     const QJsonObject sheet = read_[u"content"][u"单词1"].toObject();
     EXPECT_NEAR(sheet[u"widths"][u"A"].toDouble(), (43 * 7 + 5) / 7.0, 1.0 / 256);
     EXPECT_NEAR(sheet[u"widths"][u"B"].toDouble(), (43 * 7 + 5) / 7.0, 1.0 / 256);
+    // The title block keeps the row-height text; the item rows of 22-point words grow to a line
+    // at the declared font's spacing (1.22 em) above the cell's padding, in whole pixels: 38 pixels.
     QJsonObject heights;
-    for (int row = 1; row <= 7; ++row) heights[QString::number(row)] = 24.8;
+    for (int row = 1; row <= 7; ++row) heights[QString::number(row)] = row <= 2 ? 24.8 : 28.5;
     EXPECT_EQ(sheet[u"heights"].toObject(), heights);
     EXPECT_EQ(read_[u"drawing_part_count"].toInt(), 0);   // the pasted picture object is not saved
 }

@@ -1,0 +1,56 @@
+#pragma once
+// How much room the texts of a sheet's cells take, measured with the layout that draws them: on
+// the picture's 96-dpi screen and on the printed page alike, since fonts break lines a little
+// differently at different resolutions. Rows sized by it show every line in the picture, in
+// print and in other spreadsheet programs, which space the lines of a cell by the declared
+// font's line spacing.
+
+#include "model/sheet_data.h"
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace spreadsheet {
+
+// The resolutions a sheet is drawn at: the picture's screen and the printer's page.
+inline constexpr int picture_dpi = 96;
+inline constexpr int print_dpi = 1200;
+
+// The cells of the range whose text, on one line, is wider than its cell (or merge) leaves room
+// for at some resolution; wrapped cells are not listed. Throws EngineError(operation) without a
+// running QGuiApplication.
+std::vector<CellAddress> overwide_cells(const SheetData& sheet, const CellRange& range, const QString& operation);
+
+// The rows of the range that are lower than one of their cell texts needs, each with the height
+// in points it needs: every line of the text, at the larger of the pitch it is drawn at and the
+// declared font's line spacing, above the cell's bottom padding, rounded up to whole pixels. A
+// merge over several rows is left out. Throws EngineError(operation) without a running
+// QGuiApplication.
+std::map<int, double> rows_lower_than_their_texts(const SheetData& sheet, const CellRange& range,
+                                                  const QString& operation);
+
+// Where the lines of a cell's text are drawn: the size of the cell's box (its merge's, if any)
+// and each line's rectangle, in 96-dpi pixels from the box's top-left corner.
+struct DrawnText {
+    QSizeF box;
+    std::vector<QRectF> lines;
+};
+
+// Lays out cell texts as they are drawn at one resolution, for checking where their lines go.
+class DrawnTextLayout {
+public:
+    explicit DrawnTextLayout(int dpi);
+    ~DrawnTextLayout();
+    // No lines for an empty cell or one hidden inside a merge.
+    DrawnText of(const SheetData& sheet, CellAddress cell);
+
+private:
+    std::unique_ptr<class MeasuringDevice> device_;
+};
+
+}  // namespace spreadsheet
