@@ -9,6 +9,8 @@
 #include "user_choice.h"
 #include "toolbar_actions.h"
 
+#include "font_size_list.h"
+
 #include "edition_switch.h"
 
 #include <QButtonGroup>
@@ -132,7 +134,7 @@ void MainWindow::build_toolbar() {
 
     auto* font_sizes = new QComboBox(this);
     font_sizes->setEditable(true);
-    font_sizes->addItems({QStringLiteral("字号：标准"), QStringLiteral("字号：中号"), QStringLiteral("字号：大号")});
+    font_sizes->addItems(worksheet::font_size_entries());
     size_drop_down(*font_sizes, 9);
     place(*font_sizes, QStringLiteral("zihao_xialakuang"), 495, 131);
     font_sizes->setInsertPolicy(QComboBox::NoInsert);   // a typed text is read, never added to the list
