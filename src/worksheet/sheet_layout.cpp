@@ -2,7 +2,6 @@
 
 #include "font_size_list.h"
 
-
 namespace worksheet {
 
 const QString header_line = QStringLiteral("    班级") + QString(17, QLatin1Char(' ')) + QStringLiteral("姓名") +

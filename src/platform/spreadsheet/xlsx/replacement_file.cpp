@@ -1,7 +1,6 @@
 #include "replacement_file.h"
 
 #include "model/engine_error.h"
-#include "write_permission.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +20,10 @@ QString refused_replacement(const QString& target, const QString& why) {
 }
 
 EngineError creation_error(const platform::FileError& error, const QString& folder, const QString& operation) {
+    // The target is one its user may not write: it stays as it is.
+    if (error.step() == platform::FileStep::replace)
+        return EngineError(operation, QStringLiteral("cannot replace %1: its user may not write it").arg(error.path()),
+                           refused_replacement(error.path(), error.reason()));
     const int number = error.error_number();
     if (number == EACCES || number == EROFS || number == EPERM)
         return EngineError(operation, QStringLiteral("the folder %1 cannot be written").arg(shown(folder)),
@@ -48,9 +51,6 @@ ReplacementFile::ReplacementFile(const QString& target, const QString& operation
     if (info.isDir())
         throw EngineError(operation, QStringLiteral("cannot replace %1: it is a folder").arg(shown(target)),
                           save_failure(QStringLiteral("%1 是一个文件夹").arg(shown(target))));
-    if (const std::optional<QString> refusal = platform::replacement_refusal(target))
-        throw EngineError(operation, QStringLiteral("cannot replace %1: its user may not write it").arg(shown(target)),
-                          refused_replacement(target, *refusal));
     try {
         file_.emplace(target);
     } catch (const platform::FileError& error) {
