@@ -135,6 +135,25 @@ TEST_F(UnitOperationTest, ThePreviewFileHoldsThePictureShownWhileItIsShownAndGoe
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the clipboard keeps the sheet's picture";
 }
 
+// A save refused for a read-only workbook: nothing reaches the pane that would say it was saved,
+// neither the placeholder card nor the preview of the workbook that was not written.
+TEST_F(UnitOperationTest, ARefusedSaveShowsNoPictureWithOrWithoutPreview) {
+    const QString target = saved("译林版_一年级（上册）_Unit 1 单词3题");
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kept by the teacher");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    for (const int preview : {0, 1}) {
+        SCOPED_TRACE(preview);
+        state.options.var_print_preview = preview;
+        run("grade_1_up_unit_1");
+        EXPECT_EQ(display.status, QStringLiteral("生成失败：无法保存文件 %1：文件是只读的").arg(target));
+        EXPECT_TRUE(display.pictures_shown.empty());
+        EXPECT_FALSE(QFile::exists(output.filePath("yulan.png")));
+    }
+}
+
 TEST_F(UnitOperationTest, ReadingListsHaveNoAnswerSheetsAndEverySheetTheSameItems) {
     state.options.var_english = QStringLiteral("中英文");
     state.options.var = 2;
