@@ -21,22 +21,6 @@ namespace {
 
 const QString super_answer_heading = QStringLiteral("答 案");
 
-// Holds the preview picture back until the workbook is saved, so a failed save leaves the pane
-// (and with it the queue listing) as it was.
-class HeldPicture : public worksheet::BuildDisplay {
-public:
-    explicit HeldPicture(worksheet::BuildDisplay& display) : display_(display) {}
-    void replace_status(const QString& text) override { display_.replace_status(text); }
-    void append_status(const QString& text) override { display_.append_status(text); }
-    void show_preview_picture(const QImage& picture) override { picture_ = picture; }
-    void set_count_label(const QString& text) override { display_.set_count_label(text); }
-    void show_held_picture() { display_.show_preview_picture(picture_); }
-
-private:
-    worksheet::BuildDisplay& display_;
-    QImage picture_;
-};
-
 std::vector<QueuedUnit> queued_units(const SuperContext& context) {
     const worksheet::SuperQueue& queue = context.state.queue;
     const bank::Edition in_force = worksheet::current_edition(context.state.options);
@@ -87,12 +71,10 @@ QString build_and_save(const QString& title, SuperContext& context, const Interm
             worksheet::sheet_layout(build.workbook(), items.answers, page, kind, worksheet::SheetRole::answer, title,
                                     options, super_answer_heading);
     }
-    HeldPicture held(context.display);
-    build.finish(state, held);
+    build.finish(state);
     const QString path =
         worksheet::workbook_path(state.output_folder, super_workbook_name(title, static_cast<int>(timu_number)));
-    build.save_close_quit(path);
-    held.show_held_picture();
+    build.save_close_quit(path, context.display);
     return path;
 }
 

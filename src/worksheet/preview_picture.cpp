@@ -4,7 +4,6 @@
 #include "image/png_writer.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <cmath>
@@ -30,7 +29,7 @@ int preview_height(int width, int height) {
 
 QString yulan_file(const QString& output_folder) { return output_folder + QStringLiteral("/yulan.png"); }
 
-void preview_picture(spreadsheet::Worksheet& sheet, GeneratorState& state, BuildDisplay& display) {
+QImage preview_picture(spreadsheet::Worksheet& sheet, GeneratorState& state) {
     sheet.used_range().copy_picture();
     sheet.paste();
     sheet.picture(0).copy();
@@ -41,15 +40,13 @@ void preview_picture(spreadsheet::Worksheet& sheet, GeneratorState& state, Build
     // picture that yulan.png holds: PNG is lossless, so reading either file back would give the
     // same pixels at the cost of decoding a whole tall sheet.
     state.photo_yulan = platform::lanczos_scaled(copied, yulan_picture_size_width, height);
-    const QString file = yulan_file(state.output_folder);
-    platform::write_png_quickly(state.photo_yulan, file);
-    display.show_preview_picture(state.photo_yulan);
-    QFile::remove(file);
+    platform::write_png_quickly(state.photo_yulan, yulan_file(state.output_folder));
+    return state.photo_yulan;
 }
 
-void show_placeholder_picture(GeneratorState& state, BuildDisplay& display) {
+QImage placeholder_picture(GeneratorState& state) {
     state.print_preview_img = QImage(state.data_folder + QStringLiteral("/print_preview.png"));
-    display.show_preview_picture(state.print_preview_img);
+    return state.print_preview_img;
 }
 
 }  // namespace worksheet

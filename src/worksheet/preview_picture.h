@@ -1,7 +1,6 @@
 #pragma once
 // The picture of the first page shown in the preview pane after a build, or the placeholder.
 
-#include "build_display.h"
 #include "generator_state.h"
 #include "spreadsheet.h"
 
@@ -22,13 +21,14 @@ int preview_height(int width, int height);
 QString yulan_file(const QString& output_folder);
 
 // Takes the selected sheet's used range through the clipboard (CopyPicture, Paste, Copy), removes
-// the pasted picture, scales the picture to 600 pixels wide with a Lanczos filter, writes it as
-// yulan.png, shows it in the pane (held in photo_yulan) and deletes the file; the clipboard keeps
-// the sheet's picture. Throws spreadsheet::EngineError or std::runtime_error when a step fails;
-// the caller deletes the file.
-void preview_picture(spreadsheet::Worksheet& sheet, GeneratorState& state, BuildDisplay& display);
+// the pasted picture, scales the picture to 600 pixels wide with a Lanczos filter, holds it in
+// photo_yulan, writes it as yulan.png and returns it; the clipboard keeps the sheet's picture.
+// Throws spreadsheet::EngineError or std::runtime_error when a step fails; the caller deletes
+// the file once the picture is shown, or once the build failed.
+QImage preview_picture(spreadsheet::Worksheet& sheet, GeneratorState& state);
 
-// Loads 系统文件/print_preview.png afresh and shows it at its own size; a missing file shows nothing.
-void show_placeholder_picture(GeneratorState& state, BuildDisplay& display);
+// Loads 系统文件/print_preview.png afresh, holds it in print_preview_img and returns it, to be
+// shown at its own size; a missing file gives a null picture, which shows nothing.
+QImage placeholder_picture(GeneratorState& state);
 
 }  // namespace worksheet

@@ -34,9 +34,9 @@ QString build_and_save(const UnitTableRow& row, bank::Edition edition, Mode mode
         if (answers)
             sheet_layout(build.workbook(), items.all_questions_answer, page, kind, SheetRole::answer, timu_name, options);
     }
-    build.finish(state, context.display);
+    build.finish(state);
     const QString path = workbook_path(state.output_folder, workbook_name(row, edition, mode, tishu));
-    build.save_close_quit(path);
+    build.save_close_quit(path, context.display);
     return path;
 }
 

@@ -26,10 +26,11 @@ struct UnitOperationContext {
 };
 
 // Runs the unit operation of one table row with the options in force: empties the super queue,
-// builds `var` sheet passes in a spreadsheet instance of its own, shows the preview or placeholder
-// picture, saves the workbook, then reports its path in the status box, remembers it for printing
-// and plays the done cue. A build that fails closes and quits its instance, keeps every earlier
-// file and readyfor_print, plays no cue and says "生成失败：" and why in the status box.
+// builds `var` sheet passes in a spreadsheet instance of its own, saves the workbook, then shows
+// the preview or placeholder picture, reports its path in the status box, remembers it for
+// printing and plays the done cue. A build that fails closes and quits its instance, keeps every
+// earlier file, readyfor_print and what the preview pane showed, plays no cue and says "生成失败："
+// and why in the status box.
 void run_unit_operation(const UnitTableRow& row, UnitOperationContext& context);
 
 // Why the row cannot be built in the edition and mode (no sentences for the grade, no such unit),

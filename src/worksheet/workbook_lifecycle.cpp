@@ -26,21 +26,20 @@ WorkbookLifecycle::~WorkbookLifecycle() {
     QFile::remove(yulan_);
 }
 
-void WorkbookLifecycle::finish(GeneratorState& state, BuildDisplay& display) {
+void WorkbookLifecycle::finish(GeneratorState& state) {
     workbook_->sheet(QStringLiteral("sheet1")).remove();
     spreadsheet::Worksheet& first_page = workbook_->sheet(workbook_->sheet_count() - 1);
     first_page.select();
-    if (state.options.var_print_preview == 1)
-        preview_picture(first_page, state, display);
-    else
-        show_placeholder_picture(state, display);
+    picture_ = state.options.var_print_preview == 1 ? preview_picture(first_page, state) : placeholder_picture(state);
 }
 
-QString WorkbookLifecycle::save_close_quit(const QString& workbook_path) {
+QString WorkbookLifecycle::save_close_quit(const QString& workbook_path, BuildDisplay& display) {
     const QString written = workbook_->save_as(workbook_path);
     workbook_->close(false);
     application_->quit();
     done_ = true;
+    display.show_preview_picture(picture_);
+    QFile::remove(yulan_);
     return written;
 }
 

@@ -5,6 +5,7 @@
 #include "generator_state.h"
 #include "spreadsheet.h"
 
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -25,17 +26,20 @@ public:
     spreadsheet::Workbook& workbook() { return *workbook_; }
 
     // Finish: deletes the initial sheet (found as "sheet1"), selects the last sheet in tab order and
-    // shows its preview picture (打印预览 ticked) or the placeholder picture.
-    void finish(GeneratorState& state, BuildDisplay& display);
+    // makes its preview picture (打印预览 ticked) or takes the placeholder picture. The picture is
+    // held back until the save succeeded: a pane showing it says the workbook was saved.
+    void finish(GeneratorState& state);
 
-    // Saves under the path (no extension; the engine adds .xlsx), closes and quits.
+    // Saves under the path (no extension; the engine adds .xlsx), closes and quits, then shows
+    // the picture of finish in the pane and deletes the transient preview file.
     // Returns the file written.
-    QString save_close_quit(const QString& workbook_path);
+    QString save_close_quit(const QString& workbook_path, BuildDisplay& display);
 
 private:
     std::unique_ptr<spreadsheet::Application> application_;
     spreadsheet::Workbook* workbook_ = nullptr;
     QString yulan_;
+    QImage picture_;
     bool done_ = false;
 };
 

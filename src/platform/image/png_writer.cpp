@@ -1,20 +1,15 @@
 #include "image/png_writer.h"
 
-#include <QFile>
+#include "file_replacement.h"
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
+#include <new>
 #include <stdexcept>
 
 namespace platform {
 
 namespace {
-
-struct FileClose {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 [[noreturn]] void png_failed(png_structp png, png_const_charp message) {
     // Leaves libpng through its own error jump; the caller turns it into an exception.
@@ -22,9 +17,24 @@ struct FileClose {
     png_longjmp(png, 1);
 }
 
-// Writes the rows with libpng; false when libpng reported an error. Kept free of C++ objects
-// with destructors, as libpng leaves by longjmp on an error.
-bool write_rows(std::FILE* file, const QImage& picture) {
+// libpng's output: the bytes go to the end of the QByteArray. A buffer that cannot grow is
+// reported to libpng, as no exception may pass through its C frames.
+void append_bytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* bytes = static_cast<QByteArray*>(png_get_io_ptr(png));
+    bool grown = true;
+    try {
+        bytes->append(reinterpret_cast<const char*>(data), qsizetype(length));
+    } catch (const std::bad_alloc&) {
+        grown = false;
+    }
+    if (!grown) png_error(png, "out of memory");
+}
+
+void no_flush(png_structp) {}
+
+// Encodes the rows with libpng into `bytes`; false when libpng reported an error. Kept free of
+// C++ objects with destructors, as libpng leaves by longjmp on an error.
+bool encode_rows(QByteArray* bytes, const QImage& picture) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_failed, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -32,7 +42,7 @@ bool write_rows(std::FILE* file, const QImage& picture) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, bytes, append_bytes, no_flush);
     // Pictures of text on white: filters gain nothing worth their time, and the fastest deflate
     // level still shrinks the white runs to almost nothing.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -66,14 +76,15 @@ bool write_rows(std::FILE* file, const QImage& picture) {
 void write_png_quickly(const QImage& picture, const QString& path) {
     const QImage pixels = picture.hasAlphaChannel() ? picture.convertToFormat(QImage::Format_ARGB32)
                                                     : picture.convertToFormat(QImage::Format_RGB32);
-    const auto failed = [&] { return std::runtime_error("无法写入 " + path.toStdString()); };
-    if (pixels.isNull()) throw failed();
-    std::unique_ptr<std::FILE, FileClose> file(std::fopen(QFile::encodeName(path).constData(), "wb"));
-    if (!file) throw failed();
-    const bool written = write_rows(file.get(), pixels);
-    if (!written || std::fclose(file.release()) != 0) {
-        QFile::remove(path);
-        throw failed();
+    const auto failed = [&](const QString& reason) {
+        return std::runtime_error((QStringLiteral("无法写入 ") + path + QStringLiteral("：") + reason).toStdString());
+    };
+    QByteArray bytes;
+    if (pixels.isNull() || !encode_rows(&bytes, pixels)) throw failed(QStringLiteral("内存不足"));
+    try {
+        replace_file(path, bytes);
+    } catch (const FileError& error) {
+        throw failed(error.reason());
     }
 }
 

@@ -1,6 +1,7 @@
 // The unit operation end to end: names, sheets, preview, state, failures, read back by openpyxl.
 
 #include "bank_file_loader.h"
+#include "file_size_limit.h"
 #include "preview_picture.h"
 #include "print_last_workbook.h"
 #include "recording_display.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QPainter>
@@ -133,6 +135,64 @@ TEST_F(UnitOperationTest, ThePreviewFileHoldsThePictureShownWhileItIsShownAndGoe
     EXPECT_EQ(watching.file_when_shown.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(QFile::exists(watching.file));
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the clipboard keeps the sheet's picture";
+}
+
+// A link at yulan.png to a file outside the output folder: the preview file replaces the link,
+// never writes through it, and the file outside keeps its bytes.
+TEST_F(UnitOperationTest, APreviewFileNameLinkedOutsideIsReplacedNotWrittenThrough) {
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("notes.txt"));
+    QFile notes(outside);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("the teacher's notes");
+    notes.close();
+    PreviewFileDisplay watching;
+    watching.file = output.filePath("yulan.png");
+    ASSERT_TRUE(QFile::link(outside, watching.file));
+    state.options.var_print_preview = 1;
+    worksheet::UnitOperationContext context{shipped(), state, watching, nullptr, random};
+    worksheet::run_unit_operation(row("grade_1_up_unit_1"), context);
+    EXPECT_EQ(watching.status, worksheet::generated_file_status(state.readyfor_print));
+    ASSERT_EQ(watching.pictures_shown.size(), 1u);
+    EXPECT_EQ(watching.file_when_shown.convertToFormat(QImage::Format_RGB32),
+              watching.pictures_shown[0].convertToFormat(QImage::Format_RGB32));
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), QByteArray("the teacher's notes"));
+    EXPECT_FALSE(QFileInfo(watching.file).isSymLink()) << "the link was replaced, then the file deleted";
+    EXPECT_FALSE(QFile::exists(watching.file));
+}
+
+// The preview file is refused by the system: the build stops there and says which file and why.
+TEST_F(UnitOperationTest, APreviewFileTheSystemRefusesStopsTheBuildWithTheReason) {
+    state.options.var_print_preview = 1;
+    {
+        const FileSizeLimit limit(100);   // the preview picture takes more
+        run("grade_1_up_unit_1");
+    }
+    EXPECT_EQ(display.status, QStringLiteral("生成失败：无法写入 %1：文件超出允许的大小").arg(output.filePath("yulan.png")));
+    EXPECT_TRUE(display.pictures_shown.empty());
+    EXPECT_TRUE(state.readyfor_print.isEmpty());
+    EXPECT_EQ(QDir(output.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+        << "no workbook, no preview file, no temporary file";
+}
+
+// A save refused for a read-only workbook: nothing reaches the pane that would say it was saved,
+// neither the placeholder card nor the preview of the workbook that was not written.
+TEST_F(UnitOperationTest, ARefusedSaveShowsNoPictureWithOrWithoutPreview) {
+    const QString target = saved("译林版_一年级（上册）_Unit 1 单词3题");
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kept by the teacher");
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    for (const int preview : {0, 1}) {
+        SCOPED_TRACE(preview);
+        state.options.var_print_preview = preview;
+        run("grade_1_up_unit_1");
+        EXPECT_EQ(display.status, QStringLiteral("生成失败：无法保存文件 %1：文件是只读的").arg(target));
+        EXPECT_TRUE(display.pictures_shown.empty());
+        EXPECT_FALSE(QFile::exists(output.filePath("yulan.png")));
+    }
 }
 
 TEST_F(UnitOperationTest, ReadingListsHaveNoAnswerSheetsAndEverySheetTheSameItems) {
