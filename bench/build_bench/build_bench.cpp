@@ -12,6 +12,7 @@
 // (标准, 中号, 大号); N is a sheet count from 1 to 100. Other values are refused.
 
 #include "bank_file_loader.h"
+#include "headless_devices.h"
 #include "font_size_list.h"
 #include "print_last_workbook.h"
 #include "unit_operation.h"
@@ -87,7 +88,7 @@ std::optional<QString> option_refusal(const QCommandLineParser& parser) {
 worksheet::GeneratorState state_from(const QCommandLineParser& parser) {
     worksheet::GeneratorState state;
     state.output_folder = parser.value("out");
-    state.data_folder = QDir::currentPath() + QStringLiteral("/系统文件");
+    state.data_folder = QStringLiteral(SOURCE_DATA_FOLDER);
     state.options.var_jiaocai_banben = parser.value("edition");
     state.options.var_english = parser.value("mode");
     state.options.var = *sheet_count(parser.value("sheets"));
@@ -154,7 +155,7 @@ int queue_entries(const std::vector<QueuedEntry>& entries, super::SuperContext& 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::use_headless_devices();
     QApplication application(argc, argv);
     QCommandLineParser parser;
     add_options(parser);

@@ -1,7 +1,9 @@
 // How long a handler waits for its cue: reading a WAV file and starting it on a channel.
-// Run with SDL_AUDIODRIVER=dummy where there is no sound device.
+// Runs on SDL's dummy audio driver unless SDL_AUDIODRIVER names another.
 
 #include "audio_mixer.h"
+#include "benchmark_run.h"
+#include "headless_devices.h"
 #include "cue_player.h"
 #include "wav_file.h"
 
@@ -42,4 +44,7 @@ BENCHMARK(BM_PlayCue)->Arg(4410)->Arg(22050)->Arg(132300)->Unit(benchmark::kMicr
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    bench::use_headless_devices();
+    return bench::run_benchmarks(argc, argv);
+}

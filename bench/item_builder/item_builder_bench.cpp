@@ -2,6 +2,7 @@
 // one merge and one build per sheet pass.
 
 #include "bank_file_loader.h"
+#include "benchmark_run.h"
 #include "item_builder.h"
 #include "semester_merge.h"
 
@@ -36,4 +37,4 @@ BENCHMARK(hundred_sheet_passes)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::run_benchmarks(argc, argv); }

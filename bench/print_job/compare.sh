@@ -13,11 +13,12 @@ build_dir=${1:-$here/../../build}
 entry=${2:-grade_6_down_unit_1_8}
 mode=${3:-连词成句}
 sheets=${4:-100}
-cmake --build "$build_dir" --target build_bench >/dev/null
+source "$here/../stop_on_failure.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-printer=$(lpstat -d | sed 's/.*: //')
+run_or_stop "$work/cmake.txt" cmake --build "$build_dir" --target build_bench
+printer=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+[ -n "$printer" ] || stop "no default printer: source tools/test_printers.sh; start_test_printers"
 
 pdf_dir=${TAVRIN_TEST_PDF_DIR:-/var/spool/cups-pdf/tavrin-test}
 # The spooler's number of the job spooled after the marker whose document title is $2.
@@ -32,9 +33,14 @@ job_titled() {
   done
 }
 # Waits until the printer's PDF of job $1 has arrived and stopped growing; prints the time.
+# Stops the script when it has not arrived within ten minutes.
 wait_for_job_pdf() {
-  local pdf="" size=-1
-  until [ -n "$pdf" ]; do pdf=$(find "$pdf_dir" -name "*-job_$1.pdf" | head -1); sleep 0.2; done
+  local pdf="" size=-1 deadline=$((SECONDS + 600))
+  until [ -n "$pdf" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || stop "the PDF of job $1 did not arrive in $pdf_dir within ten minutes"
+    pdf=$(find "$pdf_dir" -name "*-job_$1.pdf" | head -1)
+    sleep 0.2
+  done
   until [ "$(stat -c %s "$pdf")" = "$size" ]; do size=$(stat -c %s "$pdf"); sleep 0.5; done
   date +%s.%N
 }
@@ -49,10 +55,11 @@ describe() {   # a PDF: pages, bytes per page, fonts
 cd "$here/../.."
 touch "$work/program.marker"
 start=$(date +%s.%N)
-"$build_dir/bench/build_bench/build_bench" --out "$work" --entry "$entry" --mode "$mode" --sheets "$sheets" \
-  --answers --print >"$work/build.txt" 2>/dev/null
+run_or_stop "$work/build.txt" "$build_dir/bench/build_bench/build_bench" --out "$work" --entry "$entry" --mode "$mode" \
+  --sheets "$sheets" --answers --print
 workbook=$(ls "$work"/*.xlsx)
 job=$(job_titled "$work/program.marker" "$(basename "$workbook")")
+[ -n "$job" ] || stop "the spooler holds no job titled $(basename "$workbook"): $(grep '^status' "$work/build.txt")"
 cp "/var/spool/cups/d$(printf '%05d' "$job")-001" "$work/job.pdf"
 end=$(wait_for_job_pdf "$job")
 grep -E 'build ms|print ms' "$work/build.txt" | sed 's/^/  /'
@@ -65,6 +72,7 @@ if command -v soffice >/dev/null; then
   soffice -env:UserInstallation=file://"$work/profile" --headless --convert-to pdf --outdir "$work" \
     "$work/same.xlsx" >/dev/null 2>&1
   converted=$(date +%s.%N)
+  [ -f "$work/same.pdf" ] || stop "LibreOffice did not convert the workbook to PDF"
   job=$(lp -d "$printer" -t "libreoffice-$entry" "$work/same.pdf" | sed 's/.*-\([0-9]*\) (.*/\1/')
   end=$(wait_for_job_pdf "$job")
   printf '  %-34s %8.1f s\n' "LibreOffice: convert to PDF" "$(echo "$converted - $start" | bc)"

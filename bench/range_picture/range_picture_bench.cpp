@@ -1,6 +1,7 @@
 // How long the preview picture of a full sheet takes: a word sheet of 2 × 165 items with a
 // hairline grid, and a sentence sheet of 165 merged rows holding line breaks.
-// Run: QT_QPA_PLATFORM=offscreen build-e2/bench/range_picture/range_picture_bench
+#include "benchmark_run.h"
+#include "headless_devices.h"
 #include "picture/range_picture.h"
 
 #include <QGuiApplication>
@@ -79,11 +80,7 @@ BENCHMARK(BM_BlankPictureOfSentenceSheetSize)->Unit(benchmark::kMillisecond);
 }  // namespace spreadsheet
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::use_headless_devices();
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_benchmarks(argc, argv);
 }

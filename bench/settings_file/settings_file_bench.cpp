@@ -1,6 +1,7 @@
 // What a settings click costs its handler: the whole read, change and renamed rewrite; and what
 // reading a hand-edited or hostile settings file costs start-up, by the file's size.
 
+#include "benchmark_run.h"
 #include "settings_file.h"
 #include "startup_settings.h"
 
@@ -83,4 +84,4 @@ BENCHMARK(BM_ReadNestedMember)->RangeMultiplier(10)->Range(10, 1000000)->Unit(be
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::run_benchmarks(argc, argv); }

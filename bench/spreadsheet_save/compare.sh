@@ -5,13 +5,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build_dir=${1:-$here/../../build}
-cmake --build "$build_dir" --target spreadsheet_save_bench >/dev/null
+source "$here/../stop_on_failure.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$build_dir/bench/spreadsheet_save/spreadsheet_save_bench" --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true --benchmark_out="$work/engine.json" --benchmark_out_format=json >/dev/null 2>&1
-/usr/bin/python3 "$here/openpyxl_write.py" "$work" 3 >"$work/openpyxl.json"
+run_or_stop "$work/build.txt" cmake --build "$build_dir" --target spreadsheet_save_bench
+run_or_stop "$work/engine.txt" "$build_dir/bench/spreadsheet_save/spreadsheet_save_bench" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_out="$work/engine.json" --benchmark_out_format=json
+run_or_stop "$work/openpyxl.json" /usr/bin/python3 "$here/openpyxl_write.py" "$work" 3
 
 /usr/bin/python3 - "$work/engine.json" "$work/openpyxl.json" <<'PYTHON'
 import json

@@ -1,10 +1,13 @@
 // What a teacher waits for in the engine when a build makes its largest workbook: laying it out
 // through the object model, saving it, and opening it again for printing; beside zlib deflating
 // the same XML at the level the save uses, the floor any .xlsx writer stands on.
+#include "benchmark_run.h"
+#include "headless_devices.h"
 #include "largest_workbook.h"
 #include "xml_parts_of.h"
 #include "xlsx/xlsx_reader.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -88,4 +91,9 @@ BENCHMARK(BM_DeflateSameXml)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace spreadsheet::bench
 
-BENCHMARK_MAIN();
+// Laying out wrapped cells measures their text, which needs a Qt GUI application.
+int main(int argc, char** argv) {
+    bench::use_headless_devices();
+    QGuiApplication application(argc, argv);
+    return bench::run_benchmarks(argc, argv);
+}

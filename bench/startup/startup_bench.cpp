@@ -1,6 +1,8 @@
 // Start-up until the main window is first shown, offscreen: a second start (marker present) and
 // a first run of the version (defaults, marker and welcome picture written).
 
+#include "benchmark_run.h"
+#include "headless_devices.h"
 #include "spooler_printers.h"
 #include "version_marker.h"
 
@@ -79,11 +81,7 @@ BENCHMARK(BM_FirstRunOfTheVersion)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    bench::use_headless_devices();
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_benchmarks(argc, argv);
 }
