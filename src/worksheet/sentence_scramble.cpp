@@ -13,6 +13,12 @@ QString writing_line(qsizetype line_length) {
     return QString(std::min<qsizetype>(longest_writing_line, 2 * line_length), QLatin1Char('_'));
 }
 
+// A sentence that stops on a letter or digit (a date line) has no mark to repeat.
+QString end_mark(const QString& sentence) {
+    const char32_t last = sentence.toUcs4().back();
+    return QChar::isLetterOrNumber(last) ? QString() : QString::fromUcs4(&last, 1);
+}
+
 }  // namespace
 
 QStringList sentence_tokens(const QString& sentence) {
@@ -30,13 +36,14 @@ bool sentence_can_be_scrambled(const QString& sentence) {
 ScrambledSentence scramble_sentence(const QString& sentence, RandomGenerator& random) {
     if (!sentence_can_be_scrambled(sentence))
         throw std::invalid_argument("sentence has no two different words: \"" + sentence.toStdString() + "\"");
-    const QChar biaodianfuhao = sentence.back();
+    const QString biaodianfuhao = end_mark(sentence);
     const QStringList original = sentence_tokens(sentence);
     QStringList tokens = original;
     do std::shuffle(tokens.begin(), tokens.end(), random);
     while (tokens == original);
     const QString line = tokens.join(QStringLiteral("  "));
-    const QString head = line + QLatin1Char(' ') + biaodianfuhao + QStringLiteral("\n\n");
+    const QString marked_line = biaodianfuhao.isEmpty() ? line : line + QLatin1Char(' ') + biaodianfuhao;
+    const QString head = marked_line + QStringLiteral("\n\n");
     return {head + writing_line(line.size()) + biaodianfuhao, head + sentence};
 }
 

@@ -17,13 +17,14 @@ QStringList sentence_tokens(const QString& sentence);
 bool sentence_can_be_scrambled(const QString& sentence);
 
 struct ScrambledSentence {
-    QString question;   // line, " ", end mark, two line feeds, writing line, end mark
-    QString answer;     // line, " ", end mark, two line feeds, the sentence
+    QString question;   // line, [" ", end mark,] two line feeds, writing line[, end mark]
+    QString answer;     // line, [" ", end mark,] two line feeds, the sentence
 };
 
 // Shuffles the tokens until their order differs (as texts) from the sentence's own and joins them
-// with two spaces. The end mark is the sentence's last character; the writing line has
-// min(80, 2 × length of the line) underscores.
+// with two spaces. The end mark is the sentence's last character unless that is a letter or digit:
+// then there is none, and the line and the writing line stand alone (no space, no mark). The
+// writing line has min(80, 2 × length of the line) underscores.
 ScrambledSentence scramble_sentence(const QString& sentence, RandomGenerator& random);
 
 }  // namespace worksheet

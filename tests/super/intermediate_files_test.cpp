@@ -100,18 +100,25 @@ TEST_F(ContributorTest, SentenceItemsSpanThreePhysicalLinesWithAWritingLineOfAtM
     ASSERT_EQ(questions.size() % 3, 1);   // three lines per item, then the empty rest after the last LF
     ASSERT_EQ(questions.size(), answers.size());
     bool longest_cut = false;
+    int without_mark = 0;
     for (qsizetype line = 0; line + 2 < questions.size(); line += 3) {
         EXPECT_TRUE(questions[line + 1].isEmpty());
         EXPECT_TRUE(answers[line + 1].isEmpty());
         EXPECT_EQ(answers[line], questions[line]);
+        const QString sentence = answers[line + 2];
+        // A sentence stopping on a letter or digit (the date line of unit 2) has no end mark.
+        const QString mark = sentence.back().isLetterOrNumber() ? QString() : sentence.right(1);
+        without_mark += mark.isEmpty();
         const QString writing = questions[line + 2];
-        const QString underscores = writing.chopped(1);
-        EXPECT_EQ(underscores, QString(underscores.size(), '_'));
+        const QString underscores = writing.chopped(mark.size());
+        EXPECT_EQ(underscores, QString(underscores.size(), '_')) << writing.toStdString();
         EXPECT_LE(underscores.size(), 80);
-        EXPECT_EQ(writing.right(1), questions[line].right(1)) << "the writing line ends with the end mark";
+        EXPECT_EQ(writing, underscores + mark) << "the writing line ends with the end mark";
+        EXPECT_EQ(questions[line].endsWith(QLatin1Char(' ') + mark), !mark.isEmpty()) << questions[line].toStdString();
         longest_cut = longest_cut || underscores.size() == 80;
     }
     EXPECT_TRUE(longest_cut) << "a long sentence meets the 80-underscore cap";
+    EXPECT_EQ(without_mark, 1);
 }
 
 TEST_F(ContributorTest, CallsAppendInQueueOrderAndTheSameUnitTwiceDrawsTwice) {

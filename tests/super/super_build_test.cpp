@@ -309,7 +309,8 @@ TEST_F(SuperBuildTest, ATitleThatCannotBeAFileNameIsRefusedBeforeAnythingIsBuilt
                                  QStringLiteral("*"), QStringLiteral("\""), QStringLiteral("."), QStringLiteral(".."),
                                  QString(100, QChar(0x82F1)), QStringLiteral("abc\u202Excod"), QStringLiteral("超级\u200B出题"),
                                  QStringLiteral("\uFEFF超级出题"), QStringLiteral("超级\uFFFE"), QStringLiteral(".复习"),
-                                 QStringLiteral("  ")}) {
+                                 QStringLiteral("  "), QStringLiteral("\u3164"), QStringLiteral("\u2800"),
+                                 QStringLiteral("复习\u2028一"), QStringLiteral("\u0301")}) {
         messages.forget();
         display.status = QStringLiteral("超级出题模式进行中...");
         state.options.var_biaoti_chaojichuti = title;
@@ -323,6 +324,17 @@ TEST_F(SuperBuildTest, ATitleThatCannotBeAFileNameIsRefusedBeforeAnythingIsBuilt
     EXPECT_EQ(state.queue.super_chuti_list.size(), 1);
     EXPECT_EQ(pane.toPlainText(), listing);
     EXPECT_TRUE(display.pictures_shown.empty());
+}
+
+TEST_F(SuperBuildTest, ATitleWithAnEmojiInItsColourFormNamesTheWorkbook) {
+    const QString title = QStringLiteral("复习\u2764\uFE0F");
+    state.options.var_biaoti_chaojichuti = title;
+    queue("grade_1_up_unit_3");
+    build();
+    EXPECT_TRUE(messages.all().empty());
+    const QString name = title + QStringLiteral("（10题）");
+    EXPECT_EQ(state.readyfor_print, path_of(name));
+    EXPECT_EQ(workbook(name)["content"]["单词1"]["cells"]["A1"]["value"].toString(), title);
 }
 
 TEST_F(SuperBuildTest, IntermediateFilesLeftByACrashAreDeletedBeforeTheFirstPass) {

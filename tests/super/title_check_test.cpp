@@ -15,7 +15,7 @@ struct Refused {
     QString named;   // what the box names
 };
 
-TEST(TitleProblem, RefusesSeparatorsControlsHiddenCharactersLeadingDotsBlanksAndOverlongNames) {
+TEST(TitleProblem, RefusesSeparatorsControlsHiddenCharactersLeadingDotsBlanksInvisibleTitlesAndOverlongNames) {
     const std::vector<Refused> refused{
         {"a/b", "/"},
         {"..\\x", "\\"},
@@ -57,6 +57,30 @@ TEST(TitleProblem, RefusesSeparatorsControlsHiddenCharactersLeadingDotsBlanksAnd
         {QString::fromUcs4(U"x\U0001FFFE"), "U+1FFFE"},
         {QString::fromUcs4(U"x\U0010FFFF"), "U+10FFFF"},
         {QString(QChar(0xD83D)) + QStringLiteral("x"), "不完整"},   // half of a surrogate pair
+        // Line and paragraph separators break the status line that names the file.
+        {QStringLiteral("第一\u2028单元"), "分行符或分段符（U+2028）"},
+        {QStringLiteral("复习\u2029"), "分行符或分段符（U+2029）"},
+        {QStringLiteral("\u2028"), "分行符或分段符（U+2028）"},
+        // Titles that draw nothing: their file looks like the one of the empty title.
+        {QStringLiteral("\u3164"), "看得见的字：U+3164"},
+        {QStringLiteral("\u115F\u1160"), "看得见的字：U+115F"},
+        {QStringLiteral("\uFFA0"), "看得见的字：U+FFA0"},
+        {QStringLiteral("\u2800\u2800"), "看得见的字：U+2800"},
+        {QStringLiteral("\uFE0F"), "看得见的字：U+FE0F"},
+        {QStringLiteral("\uFE00"), "看得见的字：U+FE00"},
+        {QString::fromUcs4(U"\U000E0100"), "看得见的字：U+E0100"},
+        {QString::fromUcs4(U"\U000E01EF"), "看得见的字：U+E01EF"},
+        {QStringLiteral("\u034F"), "看得见的字：U+034F"},
+        {QStringLiteral("\u17B4"), "看得见的字：U+17B4"},
+        {QStringLiteral("\u180B"), "看得见的字：U+180B"},
+        {QStringLiteral("\u0301"), "看得见的字：U+0301"},   // a lone combining mark
+        {QStringLiteral("\u20DD"), "看得见的字：U+20DD"},   // a lone enclosing mark
+        {QStringLiteral(" \u3164 "), "看得见的字：U+3164"},   // blanks around it name the filler
+        {QStringLiteral("\u3000\u2800\u0301"), "看得见的字：U+2800"},
+        // A mark at the start has no character to sit on.
+        {QStringLiteral("\u0301复习"), "附加符号（U+0301）"},
+        {QStringLiteral("\uFE0F\u2764"), "附加符号（U+FE0F）"},
+        {QStringLiteral("\u093Eab"), "附加符号（U+093E）"},   // a spacing mark
         {QString(80, QChar(0x82F1)), "255"},   // 80 Chinese characters: 240 bytes before the count
     };
     for (const Refused& r : refused) {
@@ -66,14 +90,18 @@ TEST(TitleProblem, RefusesSeparatorsControlsHiddenCharactersLeadingDotsBlanksAnd
     }
 }
 
-TEST(TitleProblem, AcceptsEmptyChineseLettersDigitsInnerBlanksFullWidthPunctuationAndLongestTitles) {
+TEST(TitleProblem, AcceptsEmptyChineseLettersDigitsInnerBlanksFullWidthPunctuationEmojiAndLongestTitles) {
     // "（30题）.xlsx" is 16 bytes, so 239 bytes of title make a 255-byte name.
     const QString longest = QString(79, QChar(0x82F1)) + QStringLiteral("ab");
     ASSERT_EQ((super::super_workbook_name(longest, 30) + ".xlsx").toUtf8().size(), 255);
     for (const QString& title : {QString(), QStringLiteral("超级出题"), QStringLiteral("三年级 期中复习 (A)"),
                                  QStringLiteral("复习..."), QStringLiteral("Unit 1-8"), QStringLiteral("第1单元　复习"),
                                  QStringLiteral("（上册）【期末】，复习！“一”、《二》；"), QStringLiteral("Übung für Klasse 4"),
-                                 QString::fromUcs4(U"复习\U0001F600"), QStringLiteral("\uFDCF\uFDF0\uFFFD"), longest})
+                                 QString::fromUcs4(U"复习\U0001F600"), QStringLiteral("\uFDCF\uFDF0\uFFFD"), longest,
+                                 // Variation selectors, marks and fillers after a visible character.
+                                 QStringLiteral("复习\u2764\uFE0F"), QStringLiteral("\u2764\uFE0F"), QStringLiteral("1\uFE0F\u20E3单元"),
+                                 QStringLiteral("Cafe\u0301"), QString::fromUcs4(U"\u845B\U000E0100"), QStringLiteral("한국어"),
+                                 QStringLiteral("复习\u3164")})
         EXPECT_FALSE(super::title_problem(title, 30).has_value()) << title.toStdString();
     EXPECT_TRUE(super::title_problem(longest + "c", 30).has_value());
     EXPECT_EQ(super::super_workbook_name(QString(), 12), QStringLiteral("（12题）"));

@@ -174,18 +174,20 @@ TEST(ItemBuilder, RefusesAUnitWithAnUnbuildableEntryBeforeAnyDraw) {
 struct ScrambleCase {
     QString sentence;
     QStringList tokens;
-    QChar end_mark;
+    QString end_mark;   // empty: the sentence stops on a letter or digit
 };
 
 TEST(SentenceScramble, TokensEndMarkAndEmptyTokens) {
     const std::vector<ScrambleCase> cases{
-        {"Hello, Wang Bing.", {"Hello", "Wang", "Bing"}, '.'},
-        {"What subjects does he like ?", {"What", "subjects", "does", "he", "like", ""}, '?'},
-        {" I'm Liu Tao.", {"", "I'm", "Liu", "Tao"}, '.'},
-        {"Mmm ... This sandwich is yummy!", {"Mmm", "", "This", "sandwich", "is", "yummy"}, '!'},
-        {"Sunday, 20th September", {"Sunday", "20th", "September"}, 'r'},
-        {"He said,\"Look!\"", {"He", "said\"Look\""}, '"'},
-        {"Mr. Green is here.", {"Mr", "Green", "is", "here"}, '.'},
+        {"Hello, Wang Bing.", {"Hello", "Wang", "Bing"}, "."},
+        {"What subjects does he like ?", {"What", "subjects", "does", "he", "like", ""}, "?"},
+        {" I'm Liu Tao.", {"", "I'm", "Liu", "Tao"}, "."},
+        {"Mmm ... This sandwich is yummy!", {"Mmm", "", "This", "sandwich", "is", "yummy"}, "!"},
+        {"He said,\"Look!\"", {"He", "said\"Look\""}, "\""},
+        {"Mr. Green is here.", {"Mr", "Green", "is", "here"}, "."},
+        // A date line has no final mark: nothing follows the words or the writing line.
+        {"Sunday, 20th September", {"Sunday", "20th", "September"}, ""},
+        {"It is May 20", {"It", "is", "May", "20"}, ""},
     };
     worksheet::RandomGenerator random(2);
     for (const ScrambleCase& c : cases) {
@@ -193,16 +195,22 @@ TEST(SentenceScramble, TokensEndMarkAndEmptyTokens) {
         const auto scrambled = worksheet::scramble_sentence(c.sentence, random);
         const QStringList lines = scrambled.answer.split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 3);
-        EXPECT_TRUE(lines[0].endsWith(QLatin1Char(' ') + c.end_mark)) << lines[0].toStdString();
+        const QString mark_suffix = c.end_mark.isEmpty() ? QString() : QLatin1Char(' ') + c.end_mark;
+        ASSERT_TRUE(lines[0].endsWith(mark_suffix)) << lines[0].toStdString();
         EXPECT_EQ(lines[1], QString());
         EXPECT_EQ(lines[2], c.sentence);
-        QStringList shuffled = lines[0].chopped(2).split(QStringLiteral("  "));
+        QStringList shuffled = lines[0].chopped(mark_suffix.size()).split(QStringLiteral("  "));
         EXPECT_NE(shuffled, c.tokens);
         std::sort(shuffled.begin(), shuffled.end());
         QStringList sorted = c.tokens;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(shuffled, sorted) << lines[0].toStdString();
-        EXPECT_TRUE(scrambled.question.endsWith(c.end_mark));
+        const QStringList question = scrambled.question.split(QLatin1Char('\n'));
+        ASSERT_EQ(question.size(), 3);
+        EXPECT_EQ(question[0], lines[0]);
+        const QString writing_line = question[2].chopped(c.end_mark.size());
+        EXPECT_EQ(writing_line, QString(writing_line.size(), '_')) << question[2].toStdString();
+        EXPECT_EQ(question[2], writing_line + c.end_mark);
     }
 }
 

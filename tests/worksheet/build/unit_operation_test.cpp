@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 using worksheet::GeneratorState;
@@ -232,6 +234,49 @@ TEST_F(UnitOperationTest, SentenceSheetsHoldThreeLineItemsAndAnswersTheSentences
     EXPECT_TRUE(cat);
     EXPECT_TRUE(answers["merges"].toArray().contains(QStringLiteral("A13:B13")));
     EXPECT_EQ(answers["heights"]["13"].toDouble(), 70.0);
+}
+
+// The item texts of a sheet's column A, from row 3 on.
+QStringList column_a_items(const QJsonObject& workbook, const QString& sheet) {
+    const QJsonObject cells = workbook["content"][sheet]["cells"].toObject();
+    QStringList items;
+    for (int row = 3; cells.contains(QStringLiteral("A%1").arg(row)); ++row)
+        items << cells[QStringLiteral("A%1").arg(row)]["value"].toString();
+    return items;
+}
+
+TEST_F(UnitOperationTest, ADateLineWithoutAFinalMarkShowsItsWordsAndWritingLineAlone) {
+    state.options.var_english = QStringLiteral("连词成句");
+    state.options.var_daan = 1;
+    run("grade_6_up_unit_2");
+    ASSERT_FALSE(state.readyfor_print.isEmpty()) << display.status.toStdString();
+    const QJsonObject workbook = spreadsheet::testing::read_with_openpyxl(state.readyfor_print + ".xlsx");
+    const QStringList questions = column_a_items(workbook, QStringLiteral("连词成句1"));
+    const QStringList answers = column_a_items(workbook, QStringLiteral("连词成句1_答案"));
+    ASSERT_EQ(questions.size(), 16);
+    ASSERT_EQ(answers.size(), 16);
+    int date_lines = 0, full_stops = 0;
+    for (const QString& answer : answers) {
+        const QStringList lines = answer.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 3) << answer.toStdString();
+        const auto question = std::find_if(questions.begin(), questions.end(),
+                                           [&](const QString& q) { return q.startsWith(lines[0] + QLatin1Char('\n')); });
+        ASSERT_NE(question, questions.end()) << "no question shares the line " << lines[0].toStdString();
+        const QString writing_line = question->section(QLatin1Char('\n'), 2, 2);
+        if (lines[2] == QStringLiteral("Sunday, 20th September")) {
+            ++date_lines;
+            QStringList words = lines[0].split(QStringLiteral("  "));
+            words.sort();
+            EXPECT_EQ(words, (QStringList{"20th", "September", "Sunday"})) << lines[0].toStdString();
+            EXPECT_EQ(writing_line, QString(writing_line.size(), '_')) << writing_line.toStdString();
+        } else if (lines[2].endsWith(QLatin1Char('.'))) {
+            ++full_stops;
+            EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" ."))) << lines[0].toStdString();
+            EXPECT_TRUE(writing_line.endsWith(QStringLiteral("_."))) << writing_line.toStdString();
+        }
+    }
+    EXPECT_EQ(date_lines, 1);
+    EXPECT_GT(full_stops, 0);
 }
 
 struct PassCase {
