@@ -1,7 +1,8 @@
 // The sheets of every bank, in every mode, question and answer sheets alike, drawn as the picture
 // and as the print draw them: every line the painter places lies inside its cell, and every cell
-// leaves its lines the declared font's line spacing, at the larger font sizes. At the standard
-// size the rows and formats are the layout's fixed ones.
+// leaves its lines the declared font's line spacing, at each font size and in a narrower column.
+// At the standard size the rows and formats are the layout's fixed ones but for the few entries
+// too long for their cell.
 
 #include "bank_file_loader.h"
 #include "font_size_list.h"
@@ -16,6 +17,7 @@
 
 #include <QImage>
 #include <QPrinter>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -230,34 +232,62 @@ TEST_P(ItemRowsTest, EveryLineOfEveryItemLiesInsideItsRowInThePrint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FontSizesAndColumns, ItemRowsTest,
-                         testing::Values(LayoutCase{"medium", 1, "43"}, LayoutCase{"large", 2, "43"}),
+                         testing::Values(LayoutCase{"standard", 0, "43"}, LayoutCase{"medium", 1, "43"},
+                                         LayoutCase{"large", 2, "43"}, LayoutCase{"standard_narrow", 0, "25"}),
                          [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
-// At the standard size every item already fits: the rows keep the layout's heights (the row-height
+// The glosses of the four entries too wide, beside their entry, for a cell of 43 characters at the
+// standard size.
+const QStringList long_glosses{QStringLiteral("（美式英语）一楼；（英式英语）二楼"), QStringLiteral("（美式英语）二楼；（英式英语）三楼"),
+                               QStringLiteral("帕帕韦斯特雷岛（英国苏格兰北部岛屿）"), QStringLiteral("学习（study的第三人称单数形式）")};
+
+// The long gloss the cell's text holds beside its entry, whole or with blanks; empty for any other
+// text, a gloss alone included.
+QString long_gloss_in(const QString& text) {
+    for (const QString& gloss : long_glosses)
+        if (text.contains(gloss + worksheet::entry_gloss_separator) || text.contains(worksheet::entry_gloss_separator + gloss))
+            return gloss;
+    return {};
+}
+
+// At the standard size every other item fits: the rows keep the layout's heights (the row-height
 // text for word rows and the title block, 70 points for sentence rows) and the item cells the
-// formats the layout gives them, without a font size or wrapping of their own.
-TEST(StandardSizeSheets, KeepTheLayoutsRowHeightsAndCellFormats) {
+// formats the layout gives them, without a font size or wrapping of their own. A row holding one
+// of the four long entries grows, and only their cells wrap.
+TEST(StandardSizeSheets, KeepTheLayoutsRowHeightsAndCellFormatsButForTheFourLongEntries) {
     int sheets = 0;
+    QSet<QString> grown;
     for_each_item_workbook(layout_options(worksheet::font_size_entries()[0]), [&](const LaidOutWorkbook& workbook) {
         for (const LaidOutSheet& sheet : workbook.sheets) {
             const int item_rows =
                 sheet.kind == SheetKind::sentence ? sheet.item_count : sheet.item_count - sheet.item_count / 2;
+            std::map<int, QString> long_rows;
+            for (const auto& [address, cell] : sheet.data.cells)
+                if (const QString gloss = long_gloss_in(cell.value); !gloss.isEmpty()) long_rows[address.row] = gloss;
             std::map<int, double> expected{{0, 24.8}, {1, 24.8}};
             for (int row = 2; row < item_rows + 2; ++row) expected[row] = sheet.kind == SheetKind::sentence ? 70.0 : 24.8;
+            for (const auto& [row, gloss] : long_rows) {
+                EXPECT_GT(sheet.data.row_height(row), 24.8) << sheet.description << " row " << row + 1;
+                expected[row] = sheet.data.row_height(row);
+                grown.insert(gloss);
+            }
             EXPECT_EQ(sheet.data.row_heights, expected) << sheet.description;
             spreadsheet::CellFormat format;
             if (sheet.kind == SheetKind::word) {
                 const spreadsheet::BorderLine hairline{spreadsheet::xl_continuous, spreadsheet::xl_hairline};
                 format.left = format.top = format.bottom = format.right = hairline;
             }
-            for (const auto& [address, cell] : sheet.data.cells)
-                if (address.row >= 2) {
-                    EXPECT_EQ(cell.format, format) << sheet.description << " row " << address.row + 1;
-                }
+            for (const auto& [address, cell] : sheet.data.cells) {
+                if (address.row < 2) continue;
+                spreadsheet::CellFormat wrapped = format;
+                wrapped.wrap_text = !long_gloss_in(cell.value).isEmpty();
+                EXPECT_EQ(cell.format, wrapped) << sheet.description << " row " << address.row + 1;
+            }
             ++sheets;
         }
     });
     EXPECT_GT(sheets, 500);
+    EXPECT_EQ(grown.size(), long_glosses.size()) << "each long entry wraps in some sheet";
 }
 
 }  // namespace
