@@ -47,12 +47,12 @@ void lay_out_title_block(spreadsheet::Worksheet& sheet, SheetRole role, const QS
     a2.set_horizontal_alignment(spreadsheet::xl_center);
 }
 
-// At a font size larger than the engine's default, an item's lines may need more than the row
-// the layout gives: a word text too wide for its cell wraps inside it, and every item row grows to
-// show all lines of its tallest item. Rows keep their height where the items fit, and at the
-// standard size nothing changes.
-void fit_item_rows(spreadsheet::Worksheet& sheet, SheetKind kind, qsizetype item_rows, const LayoutOptions& options) {
-    if (item_rows == 0 || !item_font_size(options.zihao_xialakuang)) return;
+// An item's lines may need more than the row the layout gives, at a larger font size or in a
+// narrower column, and at the standard size for the longest entries: a word text too wide for its
+// cell wraps inside it, and every item row grows to show all lines of its tallest item. Rows keep
+// their height and cells their format where the items fit.
+void fit_item_rows(spreadsheet::Worksheet& sheet, SheetKind kind, qsizetype item_rows) {
+    if (item_rows == 0) return;
     spreadsheet::Range items = sheet.range(QStringLiteral("A3:B%1").arg(item_rows + 2));
     if (kind == SheetKind::word) items.wrap_overwide_texts();
     items.raise_rows_to_fit_texts();
@@ -79,7 +79,7 @@ void lay_out_word_sheet(spreadsheet::Worksheet& sheet, const QStringList& items,
     if (options.var_xianshi_biankuang == 1) apply_hairline_grid(sheet.used_range());
     lay_out_title_block(sheet, role, title, answer_heading);
     sheet.used_range().set_row_height(options.row_height);
-    fit_item_rows(sheet, SheetKind::word, items.size() - p, options);
+    fit_item_rows(sheet, SheetKind::word, items.size() - p);
 }
 
 void lay_out_sentence_sheet(spreadsheet::Worksheet& sheet, const QStringList& items, SheetRole role,
@@ -91,7 +91,7 @@ void lay_out_sentence_sheet(spreadsheet::Worksheet& sheet, const QStringList& it
     lay_out_title_block(sheet, role, title, answer_heading);
     sheet.used_range().set_row_height(sentence_row_height);
     sheet.range(QStringLiteral("A1:B2")).set_row_height(options.row_height);
-    fit_item_rows(sheet, SheetKind::sentence, items.size(), options);
+    fit_item_rows(sheet, SheetKind::sentence, items.size());
 }
 
 }  // namespace

@@ -21,11 +21,12 @@ QStringList numbered_items(int n) {
 class SheetLayoutTest : public testing::Test {
 protected:
     spreadsheet::Worksheet& lay_out(const QStringList& items, SheetKind kind, SheetRole role = SheetRole::question,
-                                    QString font = QStringLiteral("字号：标准"), int borders = 1, int page = 0) {
+                                    QString font = QStringLiteral("字号：标准"), int borders = 1, int page = 0,
+                                    QString column_width = QStringLiteral("43")) {
         // Each call takes the next page unless told, so sheets of one test never share a name.
         page = page ? page : ++next_page;
         worksheet::sheet_layout(workbook, items, page, kind, role, QStringLiteral("Unit 1 单词"),
-                                {font, borders, QStringLiteral("43"), QStringLiteral("24.8")});
+                                {font, borders, column_width, QStringLiteral("24.8")});
         return workbook.active_sheet();
     }
     static const spreadsheet::Cell* cell(const spreadsheet::Worksheet& sheet, int row, int column) {
@@ -152,25 +153,27 @@ TEST_F(SheetLayoutTest, SentenceSheetsMergeEveryItemRowNeverHaveBordersAndAre70P
     EXPECT_EQ(cell(sheet, 3, 1)->format.font_size, 16.5);
 }
 
-// The longest answer entry of the banks is wider than a column of 43 characters at the larger
-// sizes (at the standard size too, by a few pixels, where the layout stays as it is).
-TEST_F(SheetLayoutTest, AtTheLargerSizesAWordTooWideForItsCellWrapsInsideItAndItsRowGrows) {
+// The longest answer entry of the banks is wider than a column of 43 characters at every size, by
+// a few pixels at the standard size; narrower columns give it more lines.
+// The short entries fit, and their rows keep the row-height text where nothing else is wider.
+TEST_F(SheetLayoutTest, AtEverySizeAndColumnWidthAWordTooWideForItsCellWrapsInsideItAndItsRowGrows) {
     const QStringList items{QStringLiteral("cat  猫"), QStringLiteral("dog  狗"),
                             QStringLiteral("second floor  （美式英语）二楼；（英式英语）三楼"), QStringLiteral("pen  钢笔")};
-    for (const char* font : {"字号：标准", "字号：中号", "字号：大号"}) {
-        SCOPED_TRACE(font);
-        const bool larger = QString::fromUtf8(font) != QStringLiteral("字号：标准");
-        spreadsheet::Worksheet& sheet = lay_out(items, SheetKind::word, SheetRole::answer, QString::fromUtf8(font));
-        EXPECT_EQ(cell(sheet, 3, 2)->format.wrap_text, larger) << "the long entry in B3";
+    struct Case { const char* font; const char* column_width; double lines; };
+    for (const Case& c : std::vector<Case>{{"字号：标准", "43", 2}, {"字号：中号", "43", 2}, {"字号：大号", "43", 2},
+                                           {"字号：标准", "25", 2}, {"字号：标准", "16", 3}, {"字号：大号", "25", 3}}) {
+        SCOPED_TRACE(std::string(c.font) + " column " + c.column_width);
+        spreadsheet::Worksheet& sheet = lay_out(items, SheetKind::word, SheetRole::answer, QString::fromUtf8(c.font), 1,
+                                                0, QString::fromLatin1(c.column_width));
+        EXPECT_TRUE(cell(sheet, 3, 2)->format.wrap_text) << "the long entry in B3";
         for (const auto& [row, column] : {std::pair{3, 1}, {4, 1}, {4, 2}}) EXPECT_FALSE(cell(sheet, row, column)->format.wrap_text);
         const double row_3 = sheet.data().row_height(2), row_4 = sheet.data().row_height(3);
         EXPECT_GE(row_4, 24.8);
-        if (larger) {
-            EXPECT_GE(row_3, row_4 * 1.8) << "two lines of the long entry";
-        } else {
-            EXPECT_EQ(row_3, 24.8);
+        if (QString::fromUtf8(c.font) == QStringLiteral("字号：标准")) {
             EXPECT_EQ(row_4, 24.8);
         }
+        const double points = worksheet::item_font_size(QString::fromUtf8(c.font)).value_or(spreadsheet::default_font_size);
+        EXPECT_GE(row_3, c.lines * points * 1.22) << c.lines << " lines of the long entry at Calibri's line spacing";
         EXPECT_EQ(sheet.data().row_height(0), 24.8) << "the title block keeps the row-height text";
     }
 }

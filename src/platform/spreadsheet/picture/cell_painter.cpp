@@ -23,6 +23,7 @@ const QColor hairline_colour(64, 64, 64);
 // Where a cell's text goes: the cell (or merge) it belongs to, and for a single cell its
 // address, from which an unwrapped text may run on over empty neighbours.
 struct TextPlace {
+    CellAddress cell;                     // the cell holding the text
     QRect cell_rect;                      // 96-dpi pixels from the range's corner
     std::optional<CellAddress> single;    // unset for a merge
 };
@@ -30,11 +31,11 @@ struct TextPlace {
 class CellDrawing {
 public:
     CellDrawing(QPainter& painter, QPointF origin, const SheetData& sheet, const RangeGeometry& geometry,
-                const std::vector<CellRange>& merges)
+                const std::vector<CellRange>& merges, std::vector<PlacedLine>* placed)
         : painter_(painter), origin_(origin),
           scale_x_(painter.device()->logicalDpiX() / 96.0),
           scale_y_(painter.device()->logicalDpiY() / 96.0), fonts_(painter.device()), sheet_(sheet),
-          geometry_(geometry), merges_(merges) {}
+          geometry_(geometry), merges_(merges), placed_(placed) {}
 
     void borders(const std::vector<BorderSegment>& segments) {
         for (const auto& segment : segments)
@@ -51,12 +52,15 @@ public:
             painter_.setFont(font.font);
             current_font_ = &font;
         }
+        std::vector<QRectF> lines;
         if (cell.wraps()) {
             painter_.setClipRect(box);
-            wrapped_text(cell, area, font);
+            lines = wrapped_text(cell, area, font);
         } else {
-            single_line(cell, place, box, area, font);
+            lines = {single_line(cell, place, box, area, font)};
         }
+        if (placed_)
+            for (const QRectF& line : lines) placed_->push_back({place.cell, box, line});
     }
 
 private:
@@ -67,29 +71,35 @@ private:
 
     // One line on the baseline the declared face puts above the cell's bottom; a text wider than
     // its cell runs on over empty neighbours (right of a left-aligned text, left of a
-    // right-aligned one, both ways from a centred one) and is clipped where they end.
-    void single_line(const Cell& cell, const TextPlace& place, const QRectF& box, const QRectF& area,
-                     const CellFont& font) {
+    // right-aligned one, both ways from a centred one) and is clipped where they end. Returns
+    // where the line lies, the part clipped away included.
+    QRectF single_line(const Cell& cell, const TextPlace& place, const QRectF& box, const QRectF& area,
+                       const CellFont& font) {
         const double width = font.metrics.horizontalAdvance(cell.value);
-        const double x = single_line_rect(area, font, font.declared_face, cell.format.horizontal_alignment, width).x();
+        const QRectF line =
+            single_line_rect(area, font, font.extent_of(cell.value), cell.format.horizontal_alignment, width);
         QRectF clip = box;
         if (width > area.width() && place.single) {
-            const double left_extra = area.left() - x, right_extra = x + width - area.right();
+            const double left_extra = area.left() - line.x(), right_extra = line.right() - area.right();
             clip = on_device(overflow_rect(sheet_, geometry_, merges_, *place.single, pixels_96(left_extra),
                                            pixels_96(right_extra)));
         }
         painter_.setClipRect(clip);
-        painter_.drawText(QPointF(x, area.bottom() - font.declared_face.descent), cell.value);
+        painter_.drawText(QPointF(line.x(), area.bottom() - font.declared_face.descent), cell.value);
+        return line;
     }
 
     // The lines stacked upwards from the cell's bottom, each as high as the faces it uses. When
-    // they are taller than the cell, the top lines are cut at the cell's top edge.
-    void wrapped_text(const Cell& cell, const QRectF& area, const CellFont& font) {
+    // they are taller than the cell, the top lines are cut at the cell's top edge. Returns where
+    // each line lies.
+    std::vector<QRectF> wrapped_text(const Cell& cell, const QRectF& area, const CellFont& font) {
         QTextLayout layout(wrapped_layout_text(cell.value), font.font, painter_.device());
         const std::vector<LineExtent> extents =
             break_into_lines(layout, font, cell.format.horizontal_alignment, area.width());
-        place_lines(layout, extents, area.height());
+        std::vector<QRectF> lines = place_lines(layout, extents, area.height());
         layout.draw(&painter_, area.topLeft());
+        for (QRectF& line : lines) line.translate(area.topLeft());
+        return lines;
     }
 
     int pixels_96(double device_extra) const {
@@ -105,6 +115,7 @@ private:
     const SheetData& sheet_;
     const RangeGeometry& geometry_;
     const std::vector<CellRange>& merges_;
+    std::vector<PlacedLine>* placed_;
 };
 
 std::vector<CellRange> merges_within(const SheetData& sheet, const CellRange& range) {
@@ -126,20 +137,20 @@ std::optional<TextPlace> text_place(CellAddress address, const std::vector<CellR
     for (const auto& merge : merges) {
         if (!merge.contains(address)) continue;
         if (address.row != merge.first_row || address.column != merge.first_column) return std::nullopt;
-        return TextPlace{geometry.rect_of(clipped(merge, geometry.range())), std::nullopt};
+        return TextPlace{address, geometry.rect_of(clipped(merge, geometry.range())), std::nullopt};
     }
-    return TextPlace{geometry.rect_of({address.row, address.column, address.row, address.column}), address};
+    return TextPlace{address, geometry.rect_of({address.row, address.column, address.row, address.column}), address};
 }
 
 }  // namespace
 
-void paint_cells(QPainter& painter, const SheetData& sheet, const RangeGeometry& geometry,
-                 QPointF origin) {
+void paint_cells(QPainter& painter, const SheetData& sheet, const RangeGeometry& geometry, QPointF origin,
+                 std::vector<PlacedLine>* placed) {
     const CellRange& range = geometry.range();
     const std::vector<CellRange> merges = merges_within(sheet, range);
     painter.save();
     painter.setPen(Qt::black);
-    CellDrawing drawing(painter, origin, sheet, geometry, merges);
+    CellDrawing drawing(painter, origin, sheet, geometry, merges, placed);
     for (auto it = sheet.cells.lower_bound({range.first_row, range.first_column});
          it != sheet.cells.end() && it->first.row <= range.last_row; ++it) {
         if (!range.contains(it->first) || it->second.value.isEmpty()) continue;

@@ -24,7 +24,7 @@ void check_range(const CellRange& range) {
 
 }  // namespace
 
-QImage render_range_picture(const SheetData& sheet, const CellRange& range) {
+QImage render_range_picture(const SheetData& sheet, const CellRange& range, std::vector<PlacedLine>* placed) {
     check_range(range);
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw EngineError(operation, QStringLiteral("drawing needs a running QGuiApplication"),
@@ -41,7 +41,7 @@ QImage render_range_picture(const SheetData& sheet, const CellRange& range) {
     picture.setDotsPerMeterY(dots_per_meter_at_96_dpi);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    paint_cells(painter, sheet, geometry);
+    paint_cells(painter, sheet, geometry, {}, placed);
     return picture;
 }
 

@@ -15,6 +15,8 @@
 
 namespace spreadsheet {
 
+namespace {
+
 // A device that draws nothing, for measuring at a resolution.
 class MeasuringDevice {
 public:
@@ -52,8 +54,6 @@ private:
     CellFonts fonts_;
     double scale_;
 };
-
-namespace {
 
 // Blank pixels a row keeps below its text: the bottom padding and the grid line.
 constexpr double pixels_below_text = 2.0;
@@ -146,21 +146,6 @@ std::map<int, double> rows_lower_than_their_texts(const SheetData& sheet, const 
         if (row_pixels(sheet.row_height(row)) < row_pixels(points)) rows.emplace(row, points);
     }
     return rows;
-}
-
-DrawnTextLayout::DrawnTextLayout(int dpi) : device_(std::make_unique<MeasuringDevice>(dpi)) {}
-
-DrawnTextLayout::~DrawnTextLayout() = default;
-
-DrawnText DrawnTextLayout::of(const SheetData& sheet, CellAddress cell) {
-    const auto box = text_box(sheet, cell);
-    const auto it = sheet.cells.find(cell);
-    if (!box || it == sheet.cells.end()) return {};
-    double height = 0;
-    for (int row = box->first_row; row <= box->last_row; ++row) height += row_pixels(sheet.row_height(row));
-    const QSizeF size(columns_width(sheet, box->first_column, box->last_column), height);
-    if (it->second.value.isEmpty()) return {size, {}};
-    return {size, device_->lines(it->second, size)};
 }
 
 }  // namespace spreadsheet

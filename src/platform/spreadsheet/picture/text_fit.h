@@ -7,12 +7,9 @@
 
 #include "model/sheet_data.h"
 
-#include <QRectF>
-#include <QSizeF>
 #include <QString>
 
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace spreadsheet {
@@ -33,24 +30,5 @@ std::vector<CellAddress> overwide_cells(const SheetData& sheet, const CellRange&
 // QGuiApplication.
 std::map<int, double> rows_lower_than_their_texts(const SheetData& sheet, const CellRange& range,
                                                   const QString& operation);
-
-// Where the lines of a cell's text are drawn: the size of the cell's box (its merge's, if any)
-// and each line's rectangle, in 96-dpi pixels from the box's top-left corner.
-struct DrawnText {
-    QSizeF box;
-    std::vector<QRectF> lines;
-};
-
-// Lays out cell texts as they are drawn at one resolution, for checking where their lines go.
-class DrawnTextLayout {
-public:
-    explicit DrawnTextLayout(int dpi);
-    ~DrawnTextLayout();
-    // No lines for an empty cell or one hidden inside a merge.
-    DrawnText of(const SheetData& sheet, CellAddress cell);
-
-private:
-    std::unique_ptr<class MeasuringDevice> device_;
-};
 
 }  // namespace spreadsheet

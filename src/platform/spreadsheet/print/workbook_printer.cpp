@@ -55,14 +55,12 @@ QSizeF printable_pixels(const QPageLayout& layout) {
     return layout.paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
 }
 
-void open_printer(QPrinter& printer, const QPrinterInfo& destination, const QString& document_name) {
-    printer.setPrinterName(destination.printerName());
-    printer.setDocName(document_name);
+void set_up_page(QPrinter& printer) {
     printer.setFullPage(false);
     if (!printer.setPageLayout(default_page_layout()))
         throw EngineError(operation,
-                          QStringLiteral("the printer %1 does not take A4 pages").arg(destination.printerName()),
-                          QStringLiteral("打印机“%1”不支持 A4 纸").arg(destination.printerName()));
+                          QStringLiteral("the printer %1 does not take A4 pages").arg(printer.printerName()),
+                          QStringLiteral("打印机“%1”不支持 A4 纸").arg(printer.printerName()));
 }
 
 [[noreturn]] void refuse_job(const QPrinter& printer) {
@@ -70,7 +68,7 @@ void open_printer(QPrinter& printer, const QPrinterInfo& destination, const QStr
                       QStringLiteral("打印机“%1”拒绝了打印任务").arg(printer.printerName()));
 }
 
-void print_pages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
+void print_pages(QPrinter& printer, const std::vector<PrintedPage>& pages, std::vector<PlacedLine>* placed) {
     QPainter painter;
     if (!painter.begin(&printer)) refuse_job(printer);
     const QRectF page_area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
@@ -80,14 +78,14 @@ void print_pages(QPrinter& printer, const std::vector<PrintedPage>& pages) {
                               QStringLiteral("打印机在第 %1 页停止了").arg(index + 1));
         // A column or row larger than the page is cut at the page's edge.
         painter.setClipRect(page_area);
-        paint_cells(painter, *pages[index].sheet, RangeGeometry(*pages[index].sheet, pages[index].cells));
+        paint_cells(painter, *pages[index].sheet, RangeGeometry(*pages[index].sheet, pages[index].cells), {}, placed);
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) refuse_job(printer);
 }
 
 }  // namespace
 
-void print_workbook(const WorkbookData& workbook, const QString& document_name) {
+void print_workbook(const WorkbookData& workbook, const QString& document_name, std::vector<PlacedLine>* placed) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw EngineError(operation, QStringLiteral("printing needs a running QGuiApplication"),
                           QStringLiteral("无法启动打印"));
@@ -95,13 +93,19 @@ void print_workbook(const WorkbookData& workbook, const QString& document_name) 
     if (destination.isNull())
         throw EngineError(operation, QStringLiteral("there is no default printer"),
                           QStringLiteral("没有默认打印机"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(destination.printerName());
+    printer.setDocName(document_name);
+    print_workbook_on(printer, workbook, placed);
+}
+
+void print_workbook_on(QPrinter& printer, const WorkbookData& workbook, std::vector<PlacedLine>* placed) {
     const auto pages = workbook_pages(workbook, printable_pixels(default_page_layout()));
     if (pages.empty())
         throw EngineError(operation, QStringLiteral("the workbook has nothing to print"),
                           QStringLiteral("工作簿里没有可打印的内容"));
-    QPrinter printer(QPrinter::HighResolution);
-    open_printer(printer, destination, document_name);
-    print_pages(printer, pages);
+    set_up_page(printer);
+    print_pages(printer, pages, placed);
 }
 
 }  // namespace spreadsheet
