@@ -2,6 +2,7 @@
 
 #include "contributor.h"
 #include "queue_handler.h"
+#include "super_build_lock.h"
 #include "title_check.h"
 
 #include "cue_use.h"
@@ -121,6 +122,11 @@ void super_chuti_start(SuperContext& context) {
     const QString title = state.options.var_biaoti_chaojichuti;
     if (const auto problem = title_problem(title, state.queue.item_sum())) {
         shell::show_information(context.window, QStringLiteral("标题无法用作文件名：") + *problem);
+        return;
+    }
+    const SuperBuildLock lock(state.output_folder, context.lock_wait);
+    if (lock.held_elsewhere()) {
+        context.display.replace_status(lock_held_status());
         return;
     }
     const IntermediateFiles files(state.output_folder);

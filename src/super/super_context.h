@@ -8,6 +8,7 @@
 #include "question_bank.h"
 #include "random_generator.h"
 
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -33,6 +34,8 @@ struct SuperContext {
     // Called in every sheet pass once the contributors have written the intermediate files and
     // before they are read back, with the page; lets a test look at the files.
     std::function<void(int page)> after_contributors{};
+    // How long a super build waits for another program's super build in the output folder.
+    std::chrono::milliseconds lock_wait = std::chrono::milliseconds(3000);
 };
 
 // The mode in force, 中文 when the mode variable holds no mode.

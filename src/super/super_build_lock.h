@@ -1,0 +1,35 @@
+#pragma once
+// One super build at a time in an output folder: every open program writes the same intermediate
+// files there, so a build holds the folder's lock file (.超级出题.lock) from clearing what an earlier
+// build left to its save.
+
+#include <QLockFile>
+#include <QString>
+
+#include <chrono>
+
+namespace super {
+
+class SuperBuildLock {
+public:
+    // Takes the lock, waiting at most `wait` while a running program holds it. A lock file whose
+    // program no longer runs is taken over at once, and so is one that names no program once it is
+    // older than QLockFile's stale time; a running program's lock never is, however old, for it
+    // keeps the file locked by the system too. A folder that refuses the lock file leaves the build
+    // unlocked: it refuses the intermediate files too, and the build fails there with the reason.
+    SuperBuildLock(const QString& output_folder, std::chrono::milliseconds wait);
+
+    // Another running program still held the lock when the wait ended.
+    bool held_elsewhere() const { return held_elsewhere_; }
+
+    static QString file_name(const QString& output_folder);
+
+private:
+    QLockFile lock_;
+    bool held_elsewhere_ = false;
+};
+
+// The status of a build refused because another program's super build holds the lock.
+QString lock_held_status();
+
+}  // namespace super
