@@ -150,11 +150,11 @@ TEST_F(CuePlayerTest, ACueSoundsOnceToItsEnd) {
     player_->play(QStringLiteral("page.wav"), CueRule::obeys_mute, false);
     ASSERT_EQ(player_->started().size(), 1u);
     ASSERT_EQ(player_->started().front().channel, 0);
-    // Wait for the end of the sound; the deadline only guards against a cue that never ends.
-    for (int waited = 0; waited < 1000 && !mixed.done; ++waited) {
+    // Waits for the end of the sound however slowly a loaded machine plays it; the test run's
+    // time limit catches a cue that never ends.
+    while (!mixed.done) {
         SDL_Delay(10);
     }
-    ASSERT_TRUE(mixed.done) << "the cue never finished";
     EXPECT_EQ(mixed.bytes, long{second / 20 * output_bytes_per_sample});
     EXPECT_EQ(Mix_Playing(0), 0);
     EXPECT_TRUE(player_->cut_off().empty()) << "a cue that ran to its end counted as cut off";
