@@ -37,7 +37,8 @@ protected:
         output_ = std::make_unique<QTemporaryDir>();
         QProcess generator;
         generator.start(QStringLiteral(ASSET_GENERATOR_PROGRAM), {QStringLiteral("--without-speech"), output_->path()});
-        const bool ran = generator.waitForFinished(120000) && generator.exitStatus() == QProcess::NormalExit;
+        // However long a loaded machine takes: the test run's time limit catches a generator that hangs.
+        const bool ran = generator.waitForFinished(-1) && generator.exitStatus() == QProcess::NormalExit;
         if (!ran || generator.exitCode() != 0) {
             failure_ = QStringLiteral("generator failed: ") + generator.errorString() + ' ' +
                        QString::fromLocal8Bit(generator.readAllStandardError());

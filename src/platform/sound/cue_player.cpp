@@ -5,6 +5,9 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <atomic>
+
 namespace platform {
 
 namespace {
@@ -13,12 +16,22 @@ bool mixer_is_open() {
     return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
 }
 
+// The player told of every stopped channel: the mixer has one such listener.
+std::atomic<CuePlayer*> listening_player{nullptr};
+
 }  // namespace
 
-CuePlayer::CuePlayer(QString data_folder) : data_folder_(std::move(data_folder)) {}
+CuePlayer::CuePlayer(QString data_folder) : data_folder_(std::move(data_folder)) {
+    listening_player = this;
+    Mix_ChannelFinished(&CuePlayer::channel_stopped);
+}
 
 // Freeing a chunk first halts every channel that still plays it.
 CuePlayer::~CuePlayer() {
+    CuePlayer* self = this;
+    if (listening_player.compare_exchange_strong(self, nullptr)) {
+        Mix_ChannelFinished(nullptr);
+    }
     for (Mix_Chunk* chunk : chunk_on_channel_) {
         Mix_FreeChunk(chunk);
     }
@@ -52,6 +65,22 @@ void CuePlayer::start(const QString& file_name) {
     }
     chunk_on_channel_[index] = chunk;
     started_.push_back(StartedCue{file_name, channel});
+}
+
+// Runs with the mixer locked, on the audio thread or on the thread that stopped the channel.
+void CuePlayer::channel_stopped(int channel) {
+    CuePlayer* player = listening_player;
+    if (player != nullptr && std::this_thread::get_id() == player->thread_) {
+        player->record_cut_off(channel);
+    }
+}
+
+void CuePlayer::record_cut_off(int channel) {
+    const auto cue = std::find_if(started_.rbegin(), started_.rend(),
+                                  [channel](const StartedCue& started) { return started.channel == channel; });
+    if (cue != started_.rend()) {
+        cut_off_.push_back(*cue);
+    }
 }
 
 void CuePlayer::release_finished_chunks() {

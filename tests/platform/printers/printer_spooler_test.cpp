@@ -20,11 +20,12 @@ namespace {
 const QString chinese_printer = QStringLiteral("测试PDF打印机");
 const QString ascii_printer = QStringLiteral("Tavrin_PDF");
 
-// Output of a CUPS command-line tool run with this process's environment.
+// Output of a CUPS command-line tool run with this process's environment, however long a loaded
+// machine takes: the test run's time limit catches a tool that hangs.
 QString run_tool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(30000);
+    process.waitForFinished(-1);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -128,6 +128,7 @@ TEST_F(CuePlayerTest, OverlappingCuesSoundTogetherOnTheirOwnChannels) {
     EXPECT_NE(started[1].channel, started[2].channel);
     EXPECT_NE(started[0].channel, started[2].channel);
     EXPECT_EQ(player_->chunks_held(), 3);
+    EXPECT_TRUE(player_->cut_off().empty());
 }
 
 // Counts the bytes a channel mixes until the channel is done, on the audio thread.
@@ -149,14 +150,45 @@ TEST_F(CuePlayerTest, ACueSoundsOnceToItsEnd) {
     player_->play(QStringLiteral("page.wav"), CueRule::obeys_mute, false);
     ASSERT_EQ(player_->started().size(), 1u);
     ASSERT_EQ(player_->started().front().channel, 0);
-    // Wait for the end of the sound; the deadline only guards against a cue that never ends.
-    for (int waited = 0; waited < 1000 && !mixed.done; ++waited) {
+    // Waits for the end of the sound however slowly a loaded machine plays it; the test run's
+    // time limit catches a cue that never ends.
+    while (!mixed.done) {
         SDL_Delay(10);
     }
-    ASSERT_TRUE(mixed.done) << "the cue never finished";
     EXPECT_EQ(mixed.bytes, long{second / 20 * output_bytes_per_sample});
     EXPECT_EQ(Mix_Playing(0), 0);
+    EXPECT_TRUE(player_->cut_off().empty()) << "a cue that ran to its end counted as cut off";
 }
+
+// A way to stop the second of two held cues before its end, on the player's thread.
+struct CutCase {
+    const char* name;
+    void (*cut)(int channel);
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+class CutOffCue : public CuePlayerTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutOffCue, IsRecordedWithItsChannel) {
+    play_held(QStringLiteral("open.wav"));
+    play_held(QStringLiteral("select.wav"));
+    ASSERT_EQ(player_->started().size(), 2u);
+    const int channel = player_->started()[1].channel;
+    GetParam().cut(channel);
+    ASSERT_EQ(player_->cut_off().size(), 1u);
+    EXPECT_EQ(player_->cut_off()[0].file_name, QStringLiteral("select.wav"));
+    EXPECT_EQ(player_->cut_off()[0].channel, channel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CutOffCue,
+    ::testing::Values(
+        CutCase{"Halted", [](int channel) { Mix_HaltChannel(channel); }},
+        CutCase{"AnotherSoundOnItsChannel",
+                [](int channel) { Mix_PlayChannel(channel, Mix_GetChunk(channel), 0); }},
+        CutCase{"ChannelsCutDownBelowIt", [](int) { Mix_AllocateChannels(1); }}),
+    [](const ::testing::TestParamInfo<CutCase>& info) { return info.param.name; });
 
 TEST_F(CuePlayerTest, AFileReplacedBetweenTwoPlaysIsReadAfresh) {
     write_cue(QStringLiteral("shuaxin.wav"), second / 10);

@@ -1,6 +1,9 @@
 // Which cue each handler of the shell plays, and whether 静音 silences it.
 
 #include "handler_fixture.h"
+#include "wav_file.h"
+
+#include <SDL_mixer.h>
 
 namespace {
 
@@ -67,14 +70,15 @@ INSTANTIATE_TEST_SUITE_P(CueTable, CueRulesTest, testing::ValuesIn(cue_uses),
                          });
 
 TEST_F(HandlerTest, CuesComingQuicklyAfterEachOtherAllSound) {
-    click("daan");
-    click("daan");
-    click("rdb3");
+    // A long cue, held on its channel after each click: every click comes while the cues before
+    // it still sound, however slowly the clicks land.
+    ASSERT_TRUE(wav_file::write(test.folders().data_file(QStringLiteral("select.wav")), wav_file::tone(10 * 44100)));
+    for (const char* control : {"daan", "daan", "rdb3"}) {
+        click(control);
+        Mix_Pause(-1);
+    }
     EXPECT_EQ(cues_started(), std::vector<QString>(3, QStringLiteral("select.wav")));
-    std::vector<int> channels;
-    for (const platform::StartedCue& cue : shell->cues().started()) channels.push_back(cue.channel);
-    std::sort(channels.begin(), channels.end());
-    EXPECT_EQ(std::adjacent_find(channels.begin(), channels.end()), channels.end()) << "a cue cut another";
+    EXPECT_EQ(shell->cues().cut_off().size(), 0u) << "a cue cut another";
 }
 
 TEST_F(HandlerTest, AMissingCueFileIsDroppedAndTheHandlerGoesOn) {

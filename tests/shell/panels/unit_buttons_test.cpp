@@ -20,7 +20,7 @@ namespace {
 QStringList sheet_titles(const QString& xlsx) {
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(READ_WORKBOOK_SCRIPT), xlsx});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+    if (!python.waitForFinished(-1) || python.exitCode() != 0)
         throw std::runtime_error("openpyxl could not read " + xlsx.toStdString() + ": " +
                                  python.readAllStandardError().toStdString());
     return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

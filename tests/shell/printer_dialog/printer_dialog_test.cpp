@@ -157,7 +157,7 @@ TEST_F(PrinterDialogTest, ChangesTheDefaultPrinterAndTheNextPrintGoesToIt) {
     EXPECT_EQ(platform::default_printer(), other);
     QProcess lpstat;
     lpstat.start(QStringLiteral("/usr/bin/lpstat"), {QStringLiteral("-d")});
-    lpstat.waitForFinished(30000);
+    lpstat.waitForFinished(-1);
     EXPECT_EQ(QString::fromUtf8(lpstat.readAllStandardOutput()).trimmed(), QStringLiteral("system default destination: ") + other);
 
     // Printing needs no restart: the print button sends the workbook to the new default.

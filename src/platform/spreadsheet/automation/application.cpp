@@ -15,18 +15,23 @@ namespace spreadsheet {
 inline constexpr int max_sheets_in_new_workbook = 255;
 
 struct Application::Window {
-    explicit Window(Application& application) : pacer([&application] { application.refresh_window(); }) {}
+    Window(Application& application, PacingClock& clock)
+        : pacer([&application] { application.refresh_window(); }, clock) {}
     EngineWindow widget;
     RefreshPacer pacer;
 };
 
 std::unique_ptr<Application> Application::start(Visibility visibility) {
-    std::unique_ptr<Application> application(new Application(Visibility::hidden));
+    return start(visibility, steady_pacing_clock());
+}
+
+std::unique_ptr<Application> Application::start(Visibility visibility, PacingClock& clock) {
+    std::unique_ptr<Application> application(new Application(clock));
     if (visibility == Visibility::visible) application->set_visible(true);
     return application;
 }
 
-Application::Application(Visibility visibility) : visible_(visibility == Visibility::visible) {}
+Application::Application(PacingClock& clock) : clock_(&clock) {}
 
 Application::~Application() {
     if (running_) quit();
@@ -41,7 +46,7 @@ void Application::set_visible(bool visible) {
             throw EngineError(QStringLiteral("Visible"),
                               QStringLiteral("a visible instance needs a running QApplication"),
                               QStringLiteral("无法显示表格窗口"));
-        window_ = std::make_unique<Window>(*this);
+        window_ = std::make_unique<Window>(*this, *clock_);
         visible_ = true;
         window_->widget.show();
         window_->pacer.refresh_now();

@@ -16,6 +16,7 @@
 namespace spreadsheet {
 
 class Application;
+class PacingClock;
 class Workbook;
 class Worksheet;
 
@@ -163,6 +164,8 @@ public:
     enum class Visibility { hidden, visible };
     // Always a new instance; a visible one shows the engine's window while it lives.
     static std::unique_ptr<Application> start(Visibility visibility);
+    // As above, its window refreshed by the given clock, which must outlive the instance.
+    static std::unique_ptr<Application> start(Visibility visibility, PacingClock& clock);
     ~Application();                        // quits if still running
     bool visible() const;
     void set_visible(bool visible);
@@ -177,7 +180,7 @@ public:
 
 private:
     friend class Workbook;
-    explicit Application(Visibility visibility);
+    explicit Application(PacingClock& clock);
     void workbook_closed(Workbook& workbook);
     // Lets the visible window follow a change: at once when it was last refreshed a refresh
     // interval ago, else once the interval is over.
@@ -186,6 +189,7 @@ private:
     void refresh_window();                 // shows the current state and paints it
     void require_running(const char* operation) const;
     struct Window;
+    PacingClock* clock_;
     std::unique_ptr<Window> window_;
     std::vector<std::unique_ptr<Workbook>> workbooks_;
     int sheets_in_new_workbook_ = 1;

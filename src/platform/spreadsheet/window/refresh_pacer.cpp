@@ -2,8 +2,8 @@
 
 namespace spreadsheet {
 
-RefreshPacer::RefreshPacer(std::function<void()> refresh, std::chrono::milliseconds interval)
-    : refresh_(std::move(refresh)), interval_(interval) {
+RefreshPacer::RefreshPacer(std::function<void()> refresh, PacingClock& clock, std::chrono::milliseconds interval)
+    : refresh_(std::move(refresh)), clock_(clock), interval_(interval) {
     trailing_.setSingleShot(true);
     QObject::connect(&trailing_, &QTimer::timeout, [this] {
         if (pending_) refresh_now();
@@ -11,13 +11,14 @@ RefreshPacer::RefreshPacer(std::function<void()> refresh, std::chrono::milliseco
 }
 
 void RefreshPacer::request() {
-    const auto elapsed = std::chrono::milliseconds(since_refresh_.isValid() ? since_refresh_.elapsed() : 0);
-    if (!since_refresh_.isValid() || elapsed >= interval_) {
+    const PacingClock::time_point now = clock_.now();
+    if (!last_refresh_end_ || now - *last_refresh_end_ >= interval_) {
         refresh_now();
         return;
     }
     pending_ = true;
-    if (!trailing_.isActive()) trailing_.start(interval_ - elapsed);
+    if (!trailing_.isActive())
+        clock_.start(trailing_, std::chrono::ceil<std::chrono::milliseconds>(*last_refresh_end_ + interval_ - now));
 }
 
 void RefreshPacer::refresh_now() {
@@ -25,7 +26,7 @@ void RefreshPacer::refresh_now() {
     pending_ = false;
     refresh_();
     // Counted from the end of the refresh, so that a slow refresh cannot take the whole build.
-    since_refresh_.start();
+    last_refresh_end_ = clock_.now();
 }
 
 }  // namespace spreadsheet

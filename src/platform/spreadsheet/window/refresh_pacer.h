@@ -3,11 +3,13 @@
 // request unanswered: a request inside the interval is answered once the interval is over, at the
 // next request or, when the event loop runs, by a timer.
 
-#include <QElapsedTimer>
+#include "window/pacing_clock.h"
+
 #include <QTimer>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace spreadsheet {
 
@@ -17,7 +19,8 @@ inline constexpr std::chrono::milliseconds window_refresh_interval{100};
 
 class RefreshPacer {
 public:
-    explicit RefreshPacer(std::function<void()> refresh,
+    // The clock must outlive the pacer.
+    explicit RefreshPacer(std::function<void()> refresh, PacingClock& clock = steady_pacing_clock(),
                           std::chrono::milliseconds interval = window_refresh_interval);
     // Refreshes now when the last refresh is an interval ago (or there was none), else later.
     void request();
@@ -27,8 +30,9 @@ public:
 
 private:
     std::function<void()> refresh_;
+    PacingClock& clock_;
     std::chrono::milliseconds interval_;
-    QElapsedTimer since_refresh_;
+    std::optional<PacingClock::time_point> last_refresh_end_;
     QTimer trailing_;
     bool pending_ = false;
 };

@@ -1,4 +1,5 @@
 #include "automation/spreadsheet.h"
+#include "manual_pacing_clock.h"
 #include "refusal.h"
 #include "sample_workbooks.h"
 #include "window/engine_window.h"
@@ -6,13 +7,11 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -30,8 +29,8 @@ std::vector<EngineWindow*> engine_windows() {
 
 // Returns to the event loop once the window's refresh interval is over, as the program does after
 // a build's handler, so that a refresh the interval held back takes place.
-void let_the_window_catch_up() {
-    QThread::msleep(static_cast<unsigned long>(window_refresh_interval.count()) + 20);
+void let_the_window_catch_up(ManualPacingClock& clock) {
+    clock.advance(window_refresh_interval);
     QCoreApplication::processEvents();
 }
 
@@ -58,18 +57,19 @@ TEST(Application, AHiddenInstanceCreatesNoWidget) {
 }
 
 TEST(Application, AVisibleInstanceShowsItsWindowUntilItQuits) {
-    auto application = Application::start(Application::Visibility::visible);
+    ManualPacingClock clock;
+    auto application = Application::start(Application::Visibility::visible, clock);
     EXPECT_TRUE(application->visible());
     ASSERT_EQ(engine_windows().size(), 1u);
     EngineWindow* window = engine_windows().front();
     EXPECT_TRUE(window->isVisible());
     Workbook& workbook = application->add_workbook();
     workbook.add_sheet().set_name(QStringLiteral("单词1"));
-    let_the_window_catch_up();
+    let_the_window_catch_up(clock);
     EXPECT_EQ(window->windowTitle().contains(workbook.name()), true) << window->windowTitle().toStdString();
     EXPECT_EQ(tab_names(*window), (QStringList{"单词1", "Sheet1"}));
     workbook.sheet(QStringLiteral("sheet1")).remove();
-    let_the_window_catch_up();
+    let_the_window_catch_up(clock);
     EXPECT_EQ(tab_names(*window), QStringList{"单词1"});
     application->quit();
     EXPECT_TRUE(engine_windows().empty());
@@ -97,7 +97,8 @@ void lay_out_page(Workbook& workbook, int page) {
 }
 
 TEST(Application, AVisibleInstancesWindowPaintsWhileTheBuildRunsAtABoundedRate) {
-    auto application = Application::start(Application::Visibility::visible);
+    ManualPacingClock clock;
+    auto application = Application::start(Application::Visibility::visible, clock);
     ASSERT_EQ(engine_windows().size(), 1u);
     PaintCounter counter;   // on the cells the user watches
     engine_windows().front()->findChild<QTableView*>(QStringLiteral("sheet_grid"))->viewport()->installEventFilter(&counter);
@@ -105,23 +106,22 @@ TEST(Application, AVisibleInstancesWindowPaintsWhileTheBuildRunsAtABoundedRate) 
     lay_out_page(workbook, 1);
     Worksheet& sheet = workbook.active_sheet();
     // No return to the event loop in between, as inside a button's handler, for several refresh
-    // intervals: the window paints during the build, but not after every one of its many edits.
-    QElapsedTimer build;
-    build.start();
-    int edits = 0;
-    while (build.elapsed() < 5 * window_refresh_interval.count()) {
-        sheet.range(QStringLiteral("B%1").arg(edits % 200 + 1)).set_value(QString::number(edits));
-        ++edits;
+    // intervals: the window paints during the build once an interval, not after every one of its
+    // many edits, each of which takes a millisecond.
+    constexpr int intervals = 5;
+    constexpr std::chrono::milliseconds edit_time{1};
+    const int edits = int(intervals * window_refresh_interval / edit_time);
+    counter.paints = 0;
+    for (int edit = 0; edit < edits; ++edit) {
+        clock.advance(edit_time);
+        sheet.range(QStringLiteral("B%1").arg(edit % 200 + 1)).set_value(QString::number(edit));
     }
-    const double intervals = double(build.elapsed()) / double(window_refresh_interval.count());
-    const int paint_bound = 2 * (int(intervals) + 2);
-    ASSERT_GT(edits, paint_bound) << "too few edits to tell a bounded rate from a paint per edit";
-    EXPECT_GT(counter.paints, 1);
-    EXPECT_LE(counter.paints, paint_bound) << edits << " edits in " << intervals << " intervals";
+    EXPECT_EQ(counter.paints, intervals) << edits << " edits in " << intervals << " intervals";
 }
 
 TEST(Application, AVisibleInstancesWindowShowsEverySheetAndCellOnceTheBuildIsDone) {
-    auto application = Application::start(Application::Visibility::visible);
+    ManualPacingClock clock;
+    auto application = Application::start(Application::Visibility::visible, clock);
     EngineWindow* window = engine_windows().front();
     Workbook& workbook = application->add_workbook();
     QStringList expected_tabs{QStringLiteral("Sheet1")};
@@ -132,7 +132,7 @@ TEST(Application, AVisibleInstancesWindowShowsEverySheetAndCellOnceTheBuildIsDon
     // The last edits fell inside a refresh interval; the window shows them once it can.
     workbook.sheet(QStringLiteral("单词1")).range(QStringLiteral("B1")).set_value(QStringLiteral("last edit"));
     workbook.sheet(QStringLiteral("单词1")).select();
-    let_the_window_catch_up();
+    let_the_window_catch_up(clock);
     EXPECT_EQ(tab_names(*window), expected_tabs);
     EXPECT_EQ(grid_text(*window, 0, 1), QStringLiteral("last edit"));
     EXPECT_EQ(grid_text(*window, 21, 0), QStringLiteral("page 1 item 20"));

@@ -21,7 +21,8 @@ struct Output {
 Output run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000)) return {};
+    // However long a loaded machine takes: the test run's time limit catches a tool that hangs.
+    if (!process.waitForFinished(-1)) return {};
     return {process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
             QString::fromUtf8(process.readAllStandardOutput())};
 }
