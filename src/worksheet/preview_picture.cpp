@@ -2,6 +2,7 @@
 
 #include "image/lanczos_scaling.h"
 #include "image/png_writer.h"
+#include "image/picture_file.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -48,7 +49,7 @@ void preview_picture(spreadsheet::Worksheet& sheet, GeneratorState& state, Build
 }
 
 void show_placeholder_picture(GeneratorState& state, BuildDisplay& display) {
-    state.print_preview_img = QImage(state.data_folder + QStringLiteral("/print_preview.png"));
+    state.print_preview_img = platform::read_picture(state.data_folder + QStringLiteral("/print_preview.png")).image;
     display.show_preview_picture(state.print_preview_img);
 }
 
