@@ -2,6 +2,7 @@
 
 #include "image/lanczos_scaling.h"
 #include "image/png_writer.h"
+#include "image/picture_file.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -45,7 +46,7 @@ QImage preview_picture(spreadsheet::Worksheet& sheet, GeneratorState& state) {
 }
 
 QImage placeholder_picture(GeneratorState& state) {
-    state.print_preview_img = QImage(state.data_folder + QStringLiteral("/print_preview.png"));
+    state.print_preview_img = platform::read_picture(state.data_folder + QStringLiteral("/print_preview.png")).image;
     return state.print_preview_img;
 }
 

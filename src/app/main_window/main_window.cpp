@@ -4,6 +4,8 @@
 #include "cursor_override.h"
 #include "toolbar_actions.h"
 
+#include "picture_file.h"
+
 #include "edition_switch.h"
 
 #include "print_last_workbook.h"
@@ -17,7 +19,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCheckBox>
-#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -51,7 +52,7 @@ MainWindow::MainWindow(MainWindowSetup setup)
 
     setObjectName(QStringLiteral("root"));
     setWindowTitle(main_window_title);
-    setWindowIcon(QIcon(folders_.window_icon_file()));
+    setWindowIcon(platform::read_icon(folders_.window_icon_file()));
     setFont(window_font());
     resize(main_window_size);
 
@@ -61,7 +62,7 @@ MainWindow::MainWindow(MainWindowSetup setup)
     build_toolbar();
     build_text_boxes();
     t1_->setPlainText(setup.status_text);
-    if (setup.welcome_interface) t2_->show_picture(QImage(data_file(QStringLiteral("welcome.png"))));
+    if (setup.welcome_interface) t2_->show_picture(platform::read_picture(data_file(QStringLiteral("welcome.png"))).image);
     build_sheet_count_buttons();
     build_mode_buttons();
     build_title_and_count();

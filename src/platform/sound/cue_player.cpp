@@ -1,7 +1,8 @@
 #include "cue_player.h"
 
+#include "regular_file.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <SDL_mixer.h>
 
@@ -11,6 +12,9 @@
 namespace platform {
 
 namespace {
+
+// Cues last seconds; the longest shipped one is about 1 MB.
+constexpr qint64 max_cue_bytes = 16 * 1024 * 1024;
 
 bool mixer_is_open() {
     return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
@@ -49,8 +53,12 @@ void CuePlayer::play(const QString& file_name, CueRule rule, bool muted) {
 }
 
 void CuePlayer::start(const QString& file_name) {
-    const QByteArray path = QFile::encodeName(QDir(data_folder_).filePath(file_name));
-    Mix_Chunk* chunk = Mix_LoadWAV(path.constData());
+    // Read here rather than by the mixer, which would wait on a FIFO at the cue's name.
+    const RegularFileContent wav = read_regular_file(QDir(data_folder_).filePath(file_name), max_cue_bytes);
+    if (wav.status != RegularFileStatus::ok) {
+        return;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.content.constData(), int(wav.content.size())), 1);
     if (chunk == nullptr) {
         return;
     }

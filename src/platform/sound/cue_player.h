@@ -27,7 +27,8 @@ public:
 
     // Starts `file_name` (under the data folder) once and returns at once, unless the rule is
     // obeys_mute and `muted` is set. The file is read afresh on every play. A missing or bad
-    // file, a mixer that is not open or no free channel drops the cue without a word.
+    // file, one that is no regular file or is over 16 MB, a mixer that is not open or no free
+    // channel drops the cue without a word.
     void play(const QString& file_name, CueRule rule, bool muted);
 
     // Every cue asked for, in order, whether it sounded or not.

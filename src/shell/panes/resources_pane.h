@@ -3,6 +3,7 @@
 // and extraction code. Its pictures are read once at start and kept for the run.
 
 #include "deployment_data.h"
+#include "shell_folders.h"
 
 #include <QImage>
 
@@ -20,11 +21,13 @@ struct ResourcesPane {
     std::vector<QImage> titles;      // one per bundle, null when its picture could not be read
     std::vector<ResourceBundle> bundles;
     QString deployment_file;         // as the pane names it, e.g. 系统文件/deployment.json
+    QString problem;                 // the first picture refused and why; empty when none was
 };
 
 // Reads the pictures from the data folder, each file once: bundles that name one picture share
-// its image. A picture that cannot be read shows nothing.
-ResourcesPane load_resources_pane(const DeploymentData& data, const QString& data_folder, const QString& deployment_file);
+// its image. A picture that cannot be read shows nothing; one that is no regular file or larger
+// than platform::max_picture_size is not decoded, shows nothing and is named in `problem`.
+ResourcesPane load_resources_pane(const DeploymentData& data, const ShellFolders& folders);
 
 // Replaces whatever the pane showed.
 void show_resources_pane(PreviewPane& pane, const ResourcesPane& resources);

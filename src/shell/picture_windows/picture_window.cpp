@@ -3,8 +3,9 @@
 #include "control_look.h"
 #include "picture_button.h"
 
+#include "picture_file.h"
+
 #include <QDir>
-#include <QIcon>
 #include <QPainter>
 #include <QPushButton>
 
@@ -42,9 +43,10 @@ QWidget* make_picture_frame(const PictureFrameLook& look, const QString& data_fo
     const QDir folder(data_folder);
     auto* window = new QWidget(owner, Qt::Window);
     prepare_secondary_window(*window, QString::fromLatin1(look.name), QString::fromUtf8(look.title), look.size);
-    window->setWindowIcon(QIcon(folder.filePath(QString::fromLatin1(look.icon))));
+    window->setWindowIcon(platform::read_icon(folder.filePath(QString::fromLatin1(look.icon))));
 
-    auto* area = new PictureArea(named_colour(look.background), QPixmap(folder.filePath(QString::fromLatin1(look.picture))), window);
+    const QPixmap picture = QPixmap::fromImage(platform::read_picture(folder.filePath(QString::fromLatin1(look.picture))).image);
+    auto* area = new PictureArea(named_colour(look.background), picture, window);
     area->setObjectName(QStringLiteral("picture_area"));
     area->setGeometry(QRect(QPoint(0, 0), look.size));
     return window;

@@ -6,9 +6,7 @@
 #include "settings_values.h"
 
 #include "file_replacement.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "regular_file.h"
 
 #include <cerrno>
 #include <stdexcept>
@@ -40,21 +38,16 @@ SettingsRead parse_settings(const QByteArray& content) {
 }  // namespace
 
 SettingsRead read_settings(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        return failed_read(SettingsStatus::missing);
+    // A FIFO or device at the name would stall the start: it reads as unreadable.
+    const platform::RegularFileContent read = platform::read_regular_file(path, qint64(limits::max_file_bytes));
+    switch (read.status) {
+    case platform::RegularFileStatus::ok: return parse_settings(read.content);
+    case platform::RegularFileStatus::missing: return failed_read(SettingsStatus::missing);
+    case platform::RegularFileStatus::too_large: return failed_read(SettingsStatus::too_large);
+    case platform::RegularFileStatus::not_regular:
+    case platform::RegularFileStatus::unreadable: break;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return failed_read(SettingsStatus::unreadable);
-    }
-    const QByteArray content = file.read(qint64(limits::max_file_bytes) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return failed_read(SettingsStatus::unreadable);
-    }
-    if (content.size() > qsizetype(limits::max_file_bytes)) {
-        return failed_read(SettingsStatus::too_large);
-    }
-    return parse_settings(content);
+    return failed_read(SettingsStatus::unreadable);
 }
 
 SettingsResult write_settings(const QString& path, const SettingsObject& object) {

@@ -8,7 +8,7 @@ namespace settings {
 enum class SettingsStatus {
     ok,
     missing,        // no file at the path
-    unreadable,     // the file exists but cannot be opened or read
+    unreadable,     // the file exists but cannot be opened or read, or is no regular file
     unparsable,     // the content is no JSON text (or no UTF-8)
     not_an_object,  // valid JSON, but not one object
     key_missing,    // an object that lacks a member the reader needs

@@ -1,9 +1,10 @@
 #include "audio_failure_window.h"
 
+#include "picture_file.h"
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
-#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 
@@ -12,13 +13,13 @@ namespace shell {
 AudioFailureWindow::AudioFailureWindow(const QString& data_folder) {
     setObjectName(QStringLiteral("root_error"));
     setWindowTitle(audio_failure_title);
-    setWindowIcon(QIcon(QDir(data_folder).filePath(QStringLiteral("error.ico"))));
+    setWindowIcon(platform::read_icon(QDir(data_folder).filePath(QStringLiteral("error.ico"))));
     setFixedSize(audio_failure_size);
     auto* canvas = new QLabel(this);
     canvas->setObjectName(QStringLiteral("canvas"));
     canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     canvas->setGeometry(QRect(QPoint(0, 0), audio_failure_size));
-    canvas->setPixmap(QPixmap(QDir(data_folder).filePath(QStringLiteral("error.png"))));
+    canvas->setPixmap(QPixmap::fromImage(platform::read_picture(QDir(data_folder).filePath(QStringLiteral("error.png"))).image));
 }
 
 void AudioFailureWindow::wait_until_closed() {

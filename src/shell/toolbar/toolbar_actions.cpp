@@ -15,18 +15,18 @@ namespace shell {
 ToolbarActions::ToolbarActions(ToolbarContext context)
     : context_(std::move(context)),
       deployment_(read_deployment_data(deployment_file(), shown_deployment_file())),
-      resources_(load_resources_pane(deployment_, context_.folders.data_folder(), shown_deployment_file())) {}
+      resources_(load_resources_pane(deployment_, context_.folders)) {}
 
-bool ToolbarActions::report_deployment_problem() {
-    if (deployment_.problem.isEmpty()) return false;
-    context_.replace_status(QStringLiteral("无法读取部署文件：") + deployment_.problem);
+bool ToolbarActions::report_deployment_problem(const QString& problem) {
+    if (problem.isEmpty()) return false;
+    context_.replace_status(QStringLiteral("无法读取部署文件：") + problem);
     return true;
 }
 
 // A file that could not be read says so in place of the missing address.
 void ToolbarActions::open_configured_page(const QString& address, const QString& page) {
     if (const std::optional<QString> problem = open_web_page(address, page, shown_deployment_file())) {
-        if (!report_deployment_problem()) context_.replace_status(*problem);
+        if (!report_deployment_problem(deployment_.problem)) context_.replace_status(*problem);
     }
 }
 
@@ -63,7 +63,7 @@ void ToolbarActions::daili() {
 
 void ToolbarActions::resource() {
     show_resources_pane(context_.preview_pane(), resources_);
-    report_deployment_problem();
+    if (!report_deployment_problem(deployment_.problem)) report_deployment_problem(resources_.problem);
     play_page_cue();
 }
 
@@ -72,7 +72,7 @@ void ToolbarActions::show_download() {
     show_download_pane(pane, deployment_.download_entries);
     if (deployment_.download_entries.empty())
         pane.append_text(QStringLiteral("尚未配置任何下载信息（见 %1）。").arg(shown_deployment_file()));
-    report_deployment_problem();
+    report_deployment_problem(deployment_.problem);
     play_page_cue();
 }
 

@@ -58,8 +58,9 @@ private:
     QString deployment_file() const { return context_.folders.data_file(deployment_file_name); }
     // The file as the status box names it, relative to the program's folder.
     QString shown_deployment_file() const { return context_.folders.shown_data_file(deployment_file_name); }
-    // Says in the status box why the deployment file could not be used; false when it was used.
-    bool report_deployment_problem();
+    // Says in the status box why the deployment file, or a picture it names, could not be used;
+    // false when `problem` is empty.
+    bool report_deployment_problem(const QString& problem);
     void open_configured_page(const QString& address, const QString& page);
     void play_page_cue();
     CueAccess sound() const { return CueAccess{context_.cues, &context_.state.options}; }

@@ -2,8 +2,11 @@
 
 #include "deployment_data.h"
 
+#include "fifo_trap.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -75,6 +78,55 @@ TEST_F(DeploymentFile, AFileThatCannotBeUsedGivesEmptyDataAndSaysWhy) {
     }
 }
 
+TEST_F(DeploymentFile, AFifoOrAFolderAtItsNameIsRefusedWithoutWaiting) {
+    const FifoTrap trap({folder.filePath(QStringLiteral("pipe.json"))});
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.json")));
+    for (const char* name : {"pipe.json", "folder.json"}) {
+        SCOPED_TRACE(name);
+        const shell::DeploymentData data = shell::read_deployment_data(folder.filePath(QString::fromLatin1(name)), shown);
+        EXPECT_EQ(data.problem, shown + QStringLiteral(" 不是普通文件"));
+        EXPECT_TRUE(data.download_entries.empty());
+    }
+    EXPECT_FALSE(trap.released_a_waiting_reader());
+}
+
+// A member of a type the program does not read is refused as a broken file is, never read as
+// an empty bundle or entry.
+TEST_F(DeploymentFile, AMemberOfTheWrongShapeRefusesTheWholeFile) {
+    const char* const wrong_shapes[] = {
+        R"({"resource_bundles": "x"})",
+        R"({"resource_bundles": 5})",
+        R"({"resource_bundles": {"title_picture": "a.png"}})",
+        R"({"resource_bundles": [["a.png", "网盘：x", "ab12"]]})",
+        R"({"resource_bundles": [{"title_picture": "a.png"}, "b.png"]})",
+        R"({"resource_bundles": [{"title_picture": ["a.png"]}]})",
+        R"({"resource_bundles": [{"code": 1234}]})",
+        R"({"download_entries": "x"})",
+        R"({"download_entries": [[]]})",
+        R"({"download_entries": [{"heading": "甲", "lines": "官方网站：https://a.example/"}]})",
+        R"({"download_entries": [{"heading": {"name": "甲"}}]})",
+        R"({"web_addresses": "https://a.example/"})",
+        R"({"web_addresses": ["https://a.example/"]})",
+        R"({"web_addresses": {"weibo": {"url": "https://a.example/"}}})",
+    };
+    for (const char* content : wrong_shapes) {
+        SCOPED_TRACE(content);
+        const shell::DeploymentData data = shell::read_deployment_data(write(content), shown);
+        EXPECT_EQ(data.problem, shown + QStringLiteral(" 的内容格式不对"));
+        EXPECT_TRUE(data.resource_bundles.empty());
+        EXPECT_TRUE(data.download_entries.empty());
+    }
+    // Absent members and null texts are read as nothing configured.
+    const shell::DeploymentData sparse = shell::read_deployment_data(
+        write(R"({"web_addresses": {"yanshi": null}, "resource_bundles": [{"title_picture": "a.png", "code": null}],
+                  "download_entries": [{"heading": "甲"}], "note": [1, 2]})"), shown);
+    EXPECT_TRUE(sparse.problem.isEmpty()) << sparse.problem.toStdString();
+    ASSERT_EQ(sparse.resource_bundles.size(), 1u);
+    EXPECT_TRUE(sparse.resource_bundles[0].code.isEmpty());
+    ASSERT_EQ(sparse.download_entries.size(), 1u);
+    EXPECT_TRUE(sparse.download_entries[0].lines.isEmpty());
+}
+
 // `count` bundles or download entries, padded with blanks to `bytes` when that is larger.
 QByteArray deployment_of(const char* list, int count, qsizetype bytes = 0) {
     const QByteArray item = QByteArray(list) == "resource_bundles"
@@ -87,7 +139,16 @@ QByteArray deployment_of(const char* list, int count, qsizetype bytes = 0) {
     return content + "}";
 }
 
-TEST_F(DeploymentFile, AFileOverOneMegabyteOrWithOverAHundredEntriesIsRefusedWhole) {
+// Download entries of 2, then `lines`, then 2 lines.
+QByteArray entries_with_lines(int lines) {
+    const QByteArray short_entry = R"({"heading": "甲", "lines": ["链接：x", "提取码：ab12"]})";
+    QByteArrayList long_lines;
+    for (int i = 0; i < lines; ++i) long_lines << "\"" + QByteArray::number(i % 10) + "\"";
+    return R"({"download_entries": [)" + short_entry + R"(, {"heading": "乙", "lines": [)" + long_lines.join(",") +
+           "]}, " + short_entry + "]}";
+}
+
+TEST_F(DeploymentFile, AFileOverOneMegabyteOrWithOverAHundredEntriesOrTwentyLinesInOneIsRefusedWhole) {
     constexpr qsizetype megabyte = 1024 * 1024;
     struct Bounded {
         QByteArray content;
@@ -102,6 +163,10 @@ TEST_F(DeploymentFile, AFileOverOneMegabyteOrWithOverAHundredEntriesIsRefusedWho
         {deployment_of("resource_bundles", 5000), "中的资料包（resource_bundles）超过 100 项"},
         {deployment_of("download_entries", 100), ""},
         {deployment_of("download_entries", 101), "中的下载信息（download_entries）超过 100 项"},
+        {entries_with_lines(20), ""},
+        {entries_with_lines(21), "中第 2 项下载信息的行（lines）超过 20 行"},
+        // Just under 1 MB: it once took the download pane 6.9 s to show.
+        {entries_with_lines(209000), "中第 2 项下载信息的行（lines）超过 20 行"},
     };
     for (const Bounded& c : cases) {
         const QString file = write(c.content);

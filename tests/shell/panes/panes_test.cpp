@@ -6,6 +6,8 @@
 #include "resources_pane.h"
 #include "started_window_test.h"
 
+#include "fifo_trap.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -92,16 +94,20 @@ TEST(DownloadPaneText, JoinsTheEntriesWithAnEmptyLineAndNothingAfterTheLast) {
               QStringLiteral("【甲】\n官方网站：https://a.example/\n\n【乙】\n链接：x\n提取码：ab12"));
 }
 
+// Configures two bundles: resource_1.png with link one, then `second_picture` with link two.
+void configure_two_bundles(const ShellTestFolders& test, const QByteArray& second_picture) {
+    QFile file(test.folders().data_file(QStringLiteral("deployment.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({"resource_bundles": [
+        {"title_picture": "resource_1.png", "link_text": "网盘：https://share.example/one", "code": "ab12"},
+        {"title_picture": ")" + second_picture + R"(", "link_text": "网盘：https://share.example/two", "code": "cd34"}]})");
+}
+
 // A deployment with two bundles configured: heading, then picture, link line, code line, empty line each.
 class ConfiguredResourcesTest : public StartedWindowTest {
 protected:
     void SetUp() override {
-        QFile file(test.folders().data_file(QStringLiteral("deployment.json")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(R"({"resource_bundles": [
-            {"title_picture": "resource_1.png", "link_text": "网盘：https://share.example/one", "code": "ab12"},
-            {"title_picture": "resource_2.png", "link_text": "网盘：https://share.example/two", "code": "cd34"}]})");
-        file.close();
+        configure_two_bundles(test, "resource_2.png");
         StartedWindowTest::SetUp();
     }
 };
@@ -119,24 +125,40 @@ TEST_F(ConfiguredResourcesTest, EachBundleShowsItsPictureLinkAndCode) {
     EXPECT_EQ(pane.pictures().size(), 3);
 }
 
+// A one-bit picture: even 5600 × 5600 is written quickly and costs 4 MB.
+QImage one_bit_picture(int width, int height) {
+    QImage picture(width, height, QImage::Format_Mono);
+    picture.fill(1);
+    return picture;
+}
+
+// A working folder whose data folder holds a resource folder, and the deployment's bundles.
+class ResourcesPanePictures : public testing::Test {
+protected:
+    ResourcesPanePictures() { EXPECT_TRUE(QDir(root.path()).mkpath(QStringLiteral("系统文件/resource"))); }
+    QString resource(const QString& name) const { return folders.data_file(QStringLiteral("resource/") + name); }
+    void save(const QString& name, QImage picture) const { ASSERT_TRUE(picture.save(resource(name))); }
+
+    QTemporaryDir root;
+    const shell::ShellFolders folders{root.path(), root.filePath(QStringLiteral("英语题"))};
+    shell::DeploymentData deployment;
+};
+
 // 20 000 bundles naming one picture once took 2.9 GB: each decoded it again.
-TEST(ResourcesPanePictures, BundlesThatNameOnePictureShareItsDecodedImage) {
-    QTemporaryDir data;
-    ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("resource")));
+TEST_F(ResourcesPanePictures, BundlesThatNameOnePictureShareItsDecodedImage) {
     const QColor colours[] = {Qt::red, Qt::blue};
     const char* const names[] = {"a.png", "b.png"};
     for (int i = 0; i < 2; ++i) {
         QImage picture(40, 20, QImage::Format_RGB32);
         picture.fill(colours[i]);
-        ASSERT_TRUE(picture.save(data.filePath(QStringLiteral("resource/") + QString::fromLatin1(names[i]))));
+        save(QString::fromLatin1(names[i]), picture);
     }
-    shell::DeploymentData deployment;
     for (int i = 0; i < 100; ++i)
         deployment.resource_bundles.push_back({QString::fromLatin1(names[i % 2]), QStringLiteral("网盘：%1").arg(i), "ab12"});
     deployment.resource_bundles.push_back({QStringLiteral("./a.png"), QStringLiteral("网盘：同一张"), "cd34"});
     deployment.resource_bundles.push_back({QStringLiteral("none.png"), QStringLiteral("网盘：没有图"), "ef56"});
 
-    const shell::ResourcesPane resources = shell::load_resources_pane(deployment, data.path(), QStringLiteral("系统文件/deployment.json"));
+    const shell::ResourcesPane resources = shell::load_resources_pane(deployment, folders);
 
     ASSERT_EQ(resources.titles.size(), 102u);
     EXPECT_NE(resources.titles[0].cacheKey(), resources.titles[1].cacheKey());
@@ -146,6 +168,46 @@ TEST(ResourcesPanePictures, BundlesThatNameOnePictureShareItsDecodedImage) {
     }
     EXPECT_EQ(resources.titles[100].cacheKey(), resources.titles[0].cacheKey()) << "the same file by another path";
     EXPECT_TRUE(resources.titles[101].isNull());
+    EXPECT_TRUE(resources.problem.isEmpty()) << "a missing picture shows nothing without a word";
+}
+
+// Ten 5600 × 5600 pictures once took 1.26 GB at start, and a FIFO stalled it.
+TEST_F(ResourcesPanePictures, APictureTooLargeOrNoRegularFileShowsNothingAndTheFirstIsNamed) {
+    save(QStringLiteral("small.png"), one_bit_picture(40, 20));
+    save(QStringLiteral("big.png"), one_bit_picture(5600, 5600));
+    save(QStringLiteral("wide.png"), one_bit_picture(4097, 10));
+    const FifoTrap trap({resource(QStringLiteral("pipe.png"))});
+    for (const char* name : {"small.png", "big.png", "pipe.png", "wide.png", "big.png"})
+        deployment.resource_bundles.push_back({QString::fromLatin1(name), QStringLiteral("网盘：x"), "ab12"});
+
+    const shell::ResourcesPane resources = shell::load_resources_pane(deployment, folders);
+
+    ASSERT_EQ(resources.titles.size(), 5u);
+    EXPECT_EQ(resources.titles[0].size(), QSize(40, 20));
+    for (std::size_t refused = 1; refused < 5; ++refused) EXPECT_TRUE(resources.titles[refused].isNull()) << refused;
+    EXPECT_EQ(resources.problem, QStringLiteral("系统文件/resource/big.png 大于 4096 × 4096 像素"));
+
+    deployment.resource_bundles.erase(deployment.resource_bundles.begin() + 1);
+    EXPECT_EQ(shell::load_resources_pane(deployment, folders).problem, QStringLiteral("系统文件/resource/pipe.png 不是普通文件"));
+    EXPECT_FALSE(trap.released_a_waiting_reader());
+}
+
+// A bundle whose picture is refused: the pane shows the rest and the status box names the picture.
+class OversizedResourceTest : public StartedWindowTest {
+protected:
+    void SetUp() override {
+        const QString resources = test.folders().data_file(QStringLiteral("resource"));
+        ASSERT_TRUE(one_bit_picture(5600, 5600).save(resources + QStringLiteral("/huge.png")));
+        configure_two_bundles(test, "huge.png");
+        StartedWindowTest::SetUp();
+    }
+};
+
+TEST_F(OversizedResourceTest, ThePaneShowsTheOtherPicturesAndTheStatusSaysWhichWasRefused) {
+    click("b_resource");
+    EXPECT_EQ(window().preview_pane().pictures().size(), 2) << "the heading and the first bundle's picture";
+    EXPECT_TRUE(window().preview_pane().toPlainText().endsWith(QStringLiteral("网盘：https://share.example/two\n提取码：cd34\n\n")));
+    EXPECT_EQ(window().status_box().toPlainText(), QStringLiteral("无法读取部署文件：系统文件/resource/huge.png 大于 4096 × 4096 像素"));
 }
 
 }  // namespace

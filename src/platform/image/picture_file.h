@@ -1,0 +1,30 @@
+#pragma once
+// Pictures and icons of the data folder, read only from regular files and only up to a size the
+// panes and windows can show. The size is checked in the file's header before anything is decoded,
+// so a small file that unpacks into a huge picture costs nothing.
+
+#include "regular_file.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace platform {
+
+// Larger than every pane and window of the program; a picture of this size decodes into 64 MB.
+constexpr QSize max_picture_size{4096, 4096};
+
+struct PictureRead {
+    RegularFileStatus status = RegularFileStatus::ok;   // too_large: beyond max_picture_size
+    QImage image;                                       // null unless status is ok
+};
+
+// A file that is no picture, or one broken, reads as unreadable.
+PictureRead read_picture(const QString& path);
+
+// Every image of an icon file (an .ico holds one per size); an empty icon when the file is
+// refused as read_picture refuses it.
+QIcon read_icon(const QString& path);
+
+}  // namespace platform
