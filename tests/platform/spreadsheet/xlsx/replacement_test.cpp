@@ -154,6 +154,27 @@ TEST_F(ReplacementTest, AReadOnlyWorkbookIsKeptByteForByteForEveryUser) {
     EXPECT_NE(contents(target_), old_bytes_);
 }
 
+// A workbook made read-only while its new version was being written is kept too: the commit
+// checks the target again just before the rename.
+TEST_F(ReplacementTest, AWorkbookMadeReadOnlyDuringTheWriteIsKept) {
+    {
+        platform::FileReplacement file(target_);
+        file.write_all("the new version");
+        ASSERT_EQ(::chmod(QFile::encodeName(target_).constData(), 0444), 0);
+        try {
+            file.commit();
+            ADD_FAILURE() << "replaced";
+        } catch (const platform::FileError& error) {
+            EXPECT_EQ(error.step(), platform::FileStep::replace);
+            EXPECT_EQ(error.path(), target_);
+            EXPECT_EQ(error.reason(), QStringLiteral("文件是只读的"));
+        }
+    }
+    EXPECT_EQ(contents(target_), old_bytes_);
+    EXPECT_EQ(mode_of(target_), 0444);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("book.xlsx")});
+}
+
 // As an ordinary user in a folder the user may write: the rename would succeed, the save refuses.
 TEST(ReplacementAsOrdinaryUser, AFileItsUserMayNotWriteIsKeptAndAWritableOneReplaced) {
     QTemporaryDir base;
