@@ -21,22 +21,31 @@ EditionSwitch::EditionSwitch(EditionSwitchContext context) : context_(std::move(
 
 void EditionSwitch::yilin_banben_xuanze() {
     play_select_cue();
-    switch_to(bank::Edition::yilin, true);
+    switch_chosen(bank::Edition::yilin);
 }
 
 void EditionSwitch::renjiao_banben_xuanze() {
     play_select_cue();
-    switch_to(bank::Edition::renjiao_pep, true);
+    switch_chosen(bank::Edition::renjiao_pep);
 }
 
-// The file already holds this choice: start-up only rewrites it, so a failed rewrite loses nothing.
-void EditionSwitch::renjiao_banben_xuanze_beiyong() { switch_to(bank::Edition::renjiao_pep, false); }
+void EditionSwitch::renjiao_banben_xuanze_beiyong() { reapply_stored(bank::Edition::renjiao_pep); }
 
-void EditionSwitch::switch_to(bank::Edition edition, bool said) {
+void EditionSwitch::switch_chosen(bank::Edition edition) {
+    lay_out(edition);
+    const settings::SettingsResult stored = store_choice(edition);
+    if (!stored.ok() && context_.report) context_.report(settings::settings_failure_line(stored));
+}
+
+void EditionSwitch::reapply_stored(bank::Edition edition) {
+    lay_out(edition);
+    store_choice(edition);
+}
+
+void EditionSwitch::lay_out(bank::Edition edition) {
     arrange_tabs(edition);
     context_.panels.show_panel(first_grade(edition));
     rebuild_panels(edition);
-    store_choice(edition, said);
 }
 
 void EditionSwitch::play_select_cue() {
@@ -60,11 +69,10 @@ void EditionSwitch::rebuild_panels(bank::Edition edition) {
         context_.panels.rebuild_units(grade, edition_grid(grade, edition), edition);
 }
 
-void EditionSwitch::store_choice(bank::Edition edition, bool said) {
+settings::SettingsResult EditionSwitch::store_choice(bank::Edition edition) {
     const int yilin = edition == bank::Edition::yilin ? 1 : 0;
-    const settings::SettingsResult stored = settings::settings_update(
-        context_.settings_file, {{settings::keys::yilin_ban, yilin}, {settings::keys::renjiao_pep_ban, 1 - yilin}});
-    if (!stored.ok() && said && context_.report) context_.report(settings::settings_failure_line(stored));
+    return settings::settings_update(context_.settings_file,
+                                     {{settings::keys::yilin_ban, yilin}, {settings::keys::renjiao_pep_ban, 1 - yilin}});
 }
 
 }  // namespace editions

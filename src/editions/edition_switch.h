@@ -6,6 +6,7 @@
 // super queue, the panes or any option.
 
 #include "bank_address.h"
+#include "settings_status.h"
 
 #include <QString>
 
@@ -46,13 +47,19 @@ public:
     void renjiao_banben_xuanze_beiyong();
 
 private:
+    // A switch the user made: a choice that could not be stored is said.
+    void switch_chosen(bank::Edition edition);
+    // Start-up's switch to the edition the file already holds: a failed rewrite loses nothing and
+    // is not said.
+    void reapply_stored(bank::Edition edition);
+
     void play_select_cue();
+    void lay_out(bank::Edition edition);
     void arrange_tabs(bank::Edition edition);
     void rebuild_panels(bank::Edition edition);
     // A settings file that is missing, unusable or not writable keeps its earlier choice; the
-    // layout of this run stays switched, and a switch the user made says so.
-    void store_choice(bank::Edition edition, bool said);
-    void switch_to(bank::Edition edition, bool said);
+    // layout of this run stays switched.
+    settings::SettingsResult store_choice(bank::Edition edition);
 
     EditionSwitchContext context_;
 };

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRadioButton>
+#include <QTextEdit>
 
 namespace {
 
@@ -67,6 +69,27 @@ TEST_F(EditionWindowTest, AfterAPepStartTheSwitchBackGivesTheYilinLayout) {
     EXPECT_EQ(cues_requested(), std::vector<QString>{QStringLiteral("select.wav")});
     EXPECT_EQ(test.settings_bytes(), expected_settings_bytes(Edition::yilin));
     expect_layout(Edition::yilin);
+}
+
+// Start-up stores the 人教版（PEP） choice it applies again; over a read-only file that rewrite
+// fails, but the file still holds the choice, so the start reads as any other in the status box.
+TEST_F(EditionWindowTest, APepStartOverAReadOnlySettingsFileSaysNothingOfItsRewrite) {
+    ASSERT_EQ(settings::settings_update(test.settings_file(), {{settings::keys::yilin_ban, 0}, {settings::keys::renjiao_pep_ban, 1}}),
+              settings::SettingsStatus::ok);
+    restart();
+    const QString status = window().status_box().toPlainText();
+    ASSERT_TRUE(QFile(test.settings_file()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QByteArray before = test.settings_bytes();
+
+    restart();
+
+    EXPECT_EQ(window().status_box().toPlainText(), status);
+    EXPECT_EQ(test.settings_bytes(), before);
+    EXPECT_TRUE(messages.all().empty());
+    expect_layout(Edition::pep);
+    // A switch the user makes over the same file says that it was not stored.
+    switch_to(Edition::yilin);
+    EXPECT_EQ(window().status_box().toPlainText(), QStringLiteral("设置未能保存（仅本次有效）：文件是只读的"));
 }
 
 }  // namespace

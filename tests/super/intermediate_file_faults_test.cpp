@@ -4,6 +4,7 @@
 #include "super_fixture.h"
 
 #include "file_size_limit.h"
+#include "ordinary_user.h"
 #include "scoped_tmpfs.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <memory>
 #include <optional>
@@ -25,6 +25,7 @@ struct FaultCase {
     Fault fault;
     const char* failed;   // what could not be done with 超级出题.txt
     const char* reason;
+    bool as_ordinary_user = false;   // the superuser would pass the check
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -60,7 +61,6 @@ protected:
             out.mkpath(QStringLiteral("英语题/超级出题.txt/kept"));
             return std::nullopt;
         case Fault::no_permission:
-            if (::geteuid() == 0) return QStringLiteral("root writes into a folder without write permission");
             out.mkdir(QStringLiteral("英语题"));
             ::chmod(QFile::encodeName(folder()).constData(), 0555);
             return std::nullopt;
@@ -79,6 +79,7 @@ protected:
 };
 
 TEST_P(IntermediateFileFault, StopsTheBuildAndNamesTheFileAndTheReasonInChinese) {
+    if (GetParam().as_ordinary_user && runs_as_superuser()) return expect_passes_as_ordinary_user();
     state.output_folder = folder();
     if (const auto why_not = make_fault(GetParam().fault)) GTEST_SKIP() << why_not->toStdString();
     queue("grade_1_up_unit_3");
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"MissingFolder", Fault::missing_folder, "无法写入", "文件夹不存在"},
                     FaultCase{"FileInPlaceOfTheFolder", Fault::file_for_folder, "无法写入", "路径中有一个同名文件挡住了文件夹"},
                     FaultCase{"FolderInPlaceOfTheFile", Fault::folder_for_file, "无法删除上次留下的", "已有同名文件夹"},
-                    FaultCase{"NoPermission", Fault::no_permission, "无法写入", "没有写入权限"}),
+                    FaultCase{"NoPermission", Fault::no_permission, "无法写入", "没有写入权限", true}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 // Bytes that are no GB18030 text, put in place of what the contributors wrote.

@@ -55,22 +55,23 @@ struct BusyWork {
     std::function<void(BusyCursorTest&)> prepare;
     const char* button;
     const char* status_start;   // how the status box reads after the work
+    const char* status_words;   // words it holds after that start
 };
 
 const BusyWork busy_works[] = {
-    {"a unit build", [](BusyCursorTest&) {}, "b_grade_1_up_unit_3", "已生成文件"},
-    {"a failing unit build", [](BusyCursorTest& test) { test.block_output_folder(); }, "b_grade_1_up_unit_3", "生成失败："},
+    {"a unit build", [](BusyCursorTest&) {}, "b_grade_1_up_unit_3", "已生成文件", "(保存在主文件夹的英语题文件夹内)"},
+    {"a failing unit build", [](BusyCursorTest& test) { test.block_output_folder(); }, "b_grade_1_up_unit_3", "生成失败：", "英语题 不存在"},
     {"a super build",
-     [](BusyCursorTest& test) { test.right_click("b_grade_1_up_unit_2"); }, "b_super_chuti", "已生成文件"},
+     [](BusyCursorTest& test) { test.right_click("b_grade_1_up_unit_2"); }, "b_super_chuti", "已生成文件", "(保存在主文件夹的英语题文件夹内)"},
     {"a failing super build",
      [](BusyCursorTest& test) {
          test.right_click("b_grade_1_up_unit_2");
          test.block_output_folder();
      },
-     "b_super_chuti", "生成失败："},
+     "b_super_chuti", "生成失败：", "：路径中有一个同名文件挡住了文件夹"},
     {"a failing print",
      [](BusyCursorTest& test) { test.window().state().readyfor_print = test.test.output_file(QStringLiteral("gone")); },
-     "b_daying", "已生成文件"},
+     "b_daying", "已生成文件", "\n打印失败：找不到文件 "},
 };
 
 TEST_F(BusyCursorTest, EveryBuildAndPrintShowsTheWaitCursorUntilItEnds) {
@@ -80,6 +81,7 @@ TEST_F(BusyCursorTest, EveryBuildAndPrintShowsTheWaitCursorUntilItEnds) {
         seen.clear();
         click(work.button);
         EXPECT_TRUE(status().startsWith(QString::fromUtf8(work.status_start))) << status().toStdString();
+        EXPECT_TRUE(status().contains(QString::fromUtf8(work.status_words))) << status().toStdString();
         ASSERT_FALSE(seen.empty());
         for (const std::optional<Qt::CursorShape>& shape : seen) EXPECT_EQ(shape, Qt::WaitCursor);
         EXPECT_EQ(override_cursor(), std::nullopt) << "the cursor before is back";

@@ -4,6 +4,7 @@
 #include "handler_fixture.h"
 
 #include "file_size_limit.h"
+#include "ordinary_user.h"
 #include "scoped_tmpfs.h"
 
 #include "settings_file.h"
@@ -13,7 +14,6 @@
 #include <QTextEdit>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <memory>
 #include <optional>
@@ -26,6 +26,7 @@ struct FaultCase {
     const char* name;
     Fault fault;
     const char* reason;   // what the status line says after "设置未能保存（仅本次有效）："
+    bool as_ordinary_user = false;   // the superuser would pass the check
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -60,7 +61,6 @@ protected:
             ::chmod(QFile::encodeName(test.settings_file()).constData(), 0444);
             return std::nullopt;
         case Fault::read_only_folder:
-            if (::geteuid() == 0) return QStringLiteral("root writes into a folder without write permission");
             ::chmod(QFile::encodeName(data_folder()).constData(), 0555);
             return std::nullopt;
         }
@@ -84,6 +84,7 @@ protected:
 };
 
 TEST_P(SettingsWriteFailure, KeepsTheEarlierFileAndTheChoiceAndSaysWhy) {
+    if (GetParam().as_ordinary_user && runs_as_superuser()) return expect_passes_as_ordinary_user();
     const QByteArray earlier = test.settings_bytes();
     ASSERT_EQ(earlier.size(), 172);
     if (const auto why_not = make_fault(GetParam().fault, earlier)) GTEST_SKIP() << why_not->toStdString();
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FaultCase{"FullDisk", Fault::full_disk, "磁盘空间已满"},
                     FaultCase{"InjectedWriteError", Fault::file_size_limit, "文件超出允许的大小"},
                     FaultCase{"ReadOnlyDisk", Fault::read_only_disk, "磁盘是只读的"},
-                    FaultCase{"ReadOnlyFolder", Fault::read_only_folder, "没有写入权限"},
+                    FaultCase{"ReadOnlyFolder", Fault::read_only_folder, "没有写入权限", true},
                     FaultCase{"ReadOnlyFile", Fault::read_only_file, "文件是只读的"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 

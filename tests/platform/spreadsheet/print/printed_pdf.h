@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <ostream>
 #include <vector>
 
 namespace printed_pdf {
@@ -39,6 +38,3 @@ int image_count(const QString& pdf);
 QImage page_picture(const QString& pdf, int page, int dpi);
 
 }  // namespace printed_pdf
-
-// Readable texts in the messages of failed checks.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

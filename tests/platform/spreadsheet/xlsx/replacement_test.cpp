@@ -154,47 +154,82 @@ TEST_F(ReplacementTest, AReadOnlyWorkbookIsKeptByteForByteForEveryUser) {
     EXPECT_NE(contents(target_), old_bytes_);
 }
 
-// As an ordinary user in a folder the user may write: the rename would succeed, the save refuses.
-TEST(ReplacementAsOrdinaryUser, AFileItsUserMayNotWriteIsKeptAndAWritableOneReplaced) {
-    QTemporaryDir base;
-    ASSERT_TRUE(base.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
-    const QString folder = base.filePath(QStringLiteral("英语题"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), ordinary_user_id(), ordinary_group_id()), 0);
-    struct Case {
-        const char* name;
-        int mode;
-        bool owned_by_user;
-        const char* outcome;   // "%1" stands for the file
-    };
-    std::vector<Case> cases{{"只读", 0444, true, "无法保存文件 %1：文件是只读的"},
-                            {"可写", 0644, true, "saved"}};
-    if (::geteuid() == 0) cases.push_back({"别人的", 0644, false, "无法保存文件 %1：没有写入权限"});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString file = folder + QLatin1Char('/') + QString::fromUtf8(c.name) + QStringLiteral(".xlsx");
-        save_xlsx(sample_workbook(), file);
-        const QByteArray before = contents(file);
-        if (c.owned_by_user) {
-            ASSERT_EQ(::chown(QFile::encodeName(file).constData(), ordinary_user_id(), ordinary_group_id()), 0);
-        }
-        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(c.mode)), 0);
-
-        const OrdinaryUserRun run = run_as_ordinary_user(
-            [&] { return chinese_outcome(one_sheet(QStringLiteral("新的"), QStringLiteral("new")), file); });
-        ASSERT_TRUE(run.ran) << run.why_not.toStdString();
-
-        const QString outcome = QString::fromUtf8(c.outcome);
-        EXPECT_EQ(run.said, outcome.contains(QLatin1String("%1")) ? outcome.arg(file) : outcome);
-        if (run.said == QLatin1String("saved")) {
-            EXPECT_EQ(read_with_openpyxl(file)[u"sheets"].toArray(), QJsonArray{QStringLiteral("新的")});
-        } else {
-            EXPECT_EQ(contents(file), before);
-            EXPECT_EQ(mode_of(file), c.mode);
+// A workbook made read-only while its new version was being written is kept too: the commit
+// checks the target again just before the rename.
+TEST_F(ReplacementTest, AWorkbookMadeReadOnlyDuringTheWriteIsKept) {
+    {
+        platform::FileReplacement file(target_);
+        file.write_all("the new version");
+        ASSERT_EQ(::chmod(QFile::encodeName(target_).constData(), 0444), 0);
+        try {
+            file.commit();
+            ADD_FAILURE() << "replaced";
+        } catch (const platform::FileError& error) {
+            EXPECT_EQ(error.step(), platform::FileStep::replace);
+            EXPECT_EQ(error.path(), target_);
+            EXPECT_EQ(error.reason(), QStringLiteral("文件是只读的"));
         }
     }
-    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".tavrin-*")}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(contents(target_), old_bytes_);
+    EXPECT_EQ(mode_of(target_), 0444);
+    EXPECT_EQ(files(), QStringList{QStringLiteral("book.xlsx")});
+}
+
+// The state a refused or finished save leaves: "saved" with the new workbook, or the reason with
+// the file as it was, mode included.
+void expect_save_outcome(const QString& file, const QString& outcome) {
+    const QByteArray before = contents(file);
+    const int mode = mode_of(file);
+    const QString said = chinese_outcome(one_sheet(QStringLiteral("新的"), QStringLiteral("new")), file);
+    EXPECT_EQ(said, outcome.contains(QLatin1String("%1")) ? outcome.arg(file) : outcome);
+    if (said == QLatin1String("saved")) {
+        EXPECT_EQ(read_with_openpyxl(file)[u"sheets"].toArray(), QJsonArray{QStringLiteral("新的")});
+    } else {
+        EXPECT_EQ(contents(file), before);
+        EXPECT_EQ(mode_of(file), mode);
+    }
+    EXPECT_TRUE(QDir(QFileInfo(file).path()).entryList({QStringLiteral(".tavrin-*")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+constexpr char foreign_workbook_variable[] = "TAVRIN_TEST_FOREIGN_WORKBOOK";
+
+// As an ordinary user in a folder the user may write: the rename would succeed, the save refuses
+// a file the user may not write. The superuser sets up a workbook of its own in a folder of the
+// user's and runs the test again as that user.
+TEST(ReplacementAsOrdinaryUser, AFileItsUserMayNotWriteIsKeptAndAWritableOneReplaced) {
+    if (runs_as_superuser()) {
+        QTemporaryDir base;
+        ASSERT_TRUE(base.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+        const QString folder = base.filePath(QStringLiteral("英语题"));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), ordinary_user_id(), ordinary_group_id()), 0);
+        const QString foreign = folder + QStringLiteral("/别人的.xlsx");
+        save_xlsx(sample_workbook(), foreign);
+        const QByteArray before = contents(foreign);
+        expect_passes_as_ordinary_user({QString::fromLatin1(foreign_workbook_variable) + u'=' + foreign});
+        EXPECT_EQ(contents(foreign), before);
+        return;
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct OwnFile {
+        const char* name;
+        int mode;
+        const char* outcome;   // "%1" stands for the file
+    };
+    const OwnFile own_files[] = {{"只读", 0444, "无法保存文件 %1：文件是只读的"}, {"可写", 0644, "saved"}};
+    for (const OwnFile& own : own_files) {
+        SCOPED_TRACE(own.name);
+        const QString file = folder.filePath(QString::fromUtf8(own.name) + QStringLiteral(".xlsx"));
+        save_xlsx(sample_workbook(), file);
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(own.mode)), 0);
+        expect_save_outcome(file, QString::fromUtf8(own.outcome));
+    }
+    if (const QString foreign = qEnvironmentVariable(foreign_workbook_variable); !foreign.isEmpty()) {
+        SCOPED_TRACE("别人的");
+        expect_save_outcome(foreign, QStringLiteral("无法保存文件 %1：没有写入权限"));
+    }
 }
 
 // A process id that no running process has: a child that has ended and been waited for.
