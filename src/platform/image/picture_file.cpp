@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QPixmap>
 
 #include <algorithm>
 
@@ -35,6 +34,8 @@ PictureRead read_picture(const QString& path) {
     reader.setAllocationLimit(allocation_limit_mb);
     return read_current(reader);
 }
+
+QPixmap read_pixmap(const QString& path) { return QPixmap::fromImage(read_picture(path).image); }
 
 QIcon read_icon(const QString& path) {
     QFile file;

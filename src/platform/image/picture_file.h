@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -22,6 +23,9 @@ struct PictureRead {
 
 // A file that is no picture, or one broken, reads as unreadable.
 PictureRead read_picture(const QString& path);
+
+// The same picture as a pixmap, for a label or button; a null pixmap when it is refused.
+QPixmap read_pixmap(const QString& path);
 
 // Every image of an icon file (an .ico holds one per size); an empty icon when the file is
 // refused as read_picture refuses it.

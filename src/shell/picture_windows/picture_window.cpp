@@ -45,7 +45,7 @@ QWidget* make_picture_frame(const PictureFrameLook& look, const QString& data_fo
     prepare_secondary_window(*window, QString::fromLatin1(look.name), QString::fromUtf8(look.title), look.size);
     window->setWindowIcon(platform::read_icon(folder.filePath(QString::fromLatin1(look.icon))));
 
-    const QPixmap picture = QPixmap::fromImage(platform::read_picture(folder.filePath(QString::fromLatin1(look.picture))).image);
+    const QPixmap picture = platform::read_pixmap(folder.filePath(QString::fromLatin1(look.picture)));
     auto* area = new PictureArea(named_colour(look.background), picture, window);
     area->setObjectName(QStringLiteral("picture_area"));
     area->setGeometry(QRect(QPoint(0, 0), look.size));

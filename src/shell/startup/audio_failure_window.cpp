@@ -19,7 +19,7 @@ AudioFailureWindow::AudioFailureWindow(const QString& data_folder) {
     canvas->setObjectName(QStringLiteral("canvas"));
     canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     canvas->setGeometry(QRect(QPoint(0, 0), audio_failure_size));
-    canvas->setPixmap(QPixmap::fromImage(platform::read_picture(QDir(data_folder).filePath(QStringLiteral("error.png"))).image));
+    canvas->setPixmap(platform::read_pixmap(QDir(data_folder).filePath(QStringLiteral("error.png"))));
 }
 
 void AudioFailureWindow::wait_until_closed() {

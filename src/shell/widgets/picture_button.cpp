@@ -11,7 +11,7 @@ namespace shell {
 
 QPushButton* make_picture_button(QWidget& parent, const QString& picture_file) {
     auto* button = new QPushButton(&parent);
-    const QPixmap picture = QPixmap::fromImage(platform::read_picture(picture_file).image);
+    const QPixmap picture = platform::read_pixmap(picture_file);
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; margin: 0px; }"));
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());
