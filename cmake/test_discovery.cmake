@@ -4,12 +4,5 @@
 include(GoogleTest)
 
 function(discover_tests target)
-  # Each argument is forwarded whole: a list value such as "A=1;B=2" stays one argument.
-  set(forwarded)
-  math(EXPR last "${ARGC} - 1")
-  foreach(index RANGE 1 ${last})
-    string(REPLACE ";" "\\;" argument "${ARGV${index}}")
-    list(APPEND forwarded "${argument}")
-  endforeach()
-  gtest_discover_tests(${target} ${forwarded} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300)
+  gtest_discover_tests(${target} ${ARGN} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300)
 endfunction()
