@@ -125,8 +125,8 @@ void super_chuti_start(SuperContext& context) {
         return;
     }
     const SuperBuildLock lock(state.output_folder, context.lock_wait);
-    if (lock.held_elsewhere()) {
-        context.display.replace_status(lock_held_status());
+    if (lock.refusal()) {
+        context.display.replace_status(*lock.refusal());
         return;
     }
     const IntermediateFiles files(state.output_folder);

@@ -16,8 +16,9 @@ namespace super {
 // its last entry and plays page_2.wav unless muted.
 // A title that cannot be a file name is refused in an information box before anything is built.
 // The whole build holds the output folder's SuperBuildLock; while another program's super build
-// still holds it after context.lock_wait, the build says lock_held_status(), touches no file and
-// keeps the queue, its listing and readyfor_print.
+// still holds it after context.lock_wait, or something at the lock's name cannot be removed, the
+// build says the lock's refusal, touches no other file and keeps the queue, its listing and
+// readyfor_print.
 // A build that fails quits its instance, deletes the intermediate files and the transient
 // picture, keeps the queue, its listing, readyfor_print and every earlier file, plays no cue and
 // says "生成失败：" and why.

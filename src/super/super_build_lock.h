@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 namespace super {
 
@@ -15,18 +16,21 @@ public:
     // Takes the lock, waiting at most `wait` while a running program holds it. A lock file whose
     // program no longer runs is taken over at once, and so is one that names no program once it is
     // older than QLockFile's stale time; a running program's lock never is, however old, for it
-    // keeps the file locked by the system too. A folder that refuses the lock file leaves the build
+    // keeps the file locked by the system too. Anything at the lock's name that is no small regular
+    // file (a FIFO, a device, a link, an empty folder) cannot be a running program's lock and is
+    // replaced before it is ever opened. A folder that refuses the lock file leaves the build
     // unlocked: it refuses the intermediate files too, and the build fails there with the reason.
     SuperBuildLock(const QString& output_folder, std::chrono::milliseconds wait);
 
-    // Another running program still held the lock when the wait ended.
-    bool held_elsewhere() const { return held_elsewhere_; }
+    // Why the build may not go on, as the status box says it: another running program held the
+    // lock when the wait ended, or something at the lock's name could not be removed.
+    const std::optional<QString>& refusal() const { return refusal_; }
 
     static QString file_name(const QString& output_folder);
 
 private:
     QLockFile lock_;
-    bool held_elsewhere_ = false;
+    std::optional<QString> refusal_;
 };
 
 // The status of a build refused because another program's super build holds the lock.

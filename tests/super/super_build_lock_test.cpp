@@ -2,121 +2,22 @@
 // refused, never mixing its items with the first's; a lock left behind by a program that is gone
 // is taken over. The other program is a real process (super_build_process).
 
-#include "super_fixture.h"
+#include "lock_fixture.h"
 
-#include "super_build.h"
 #include "super_build_lock.h"
 
 #include "workbook_naming.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QProcess>
-
-#include <chrono>
-#include <memory>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// How long the test waits for the other program; only a hung program reaches it.
-constexpr int patience_ms = 120000;
+// How long a press may wait for the other program; only a hung program reaches it.
+constexpr std::chrono::milliseconds patience{120000};
 
-// The other program, building in the same output and data folders.
-class OtherProgram {
-public:
-    enum class Holds { no, in_first_pass };
-
-    OtherProgram(const QTemporaryDir& output, const QTemporaryDir& data, const QString& title, const char* unit,
-                 std::chrono::milliseconds wait, Holds holds) {
-        QStringList arguments{output.path(), data.path(), title, QString::fromLatin1(unit), QString::number(wait.count())};
-        if (holds == Holds::in_first_pass) arguments << QStringLiteral("--hold");
-        process_.start(QStringLiteral(SUPER_BUILD_PROCESS), arguments);
-    }
-    ~OtherProgram() { kill(); }
-
-    // Reads its lines until `line`; false when it ends first.
-    bool says(const QByteArray& line) {
-        for (;;) {
-            while (process_.canReadLine())
-                if (process_.readLine().trimmed() == line) return true;
-            if (!process_.waitForReadyRead(patience_ms)) return false;
-        }
-    }
-    // Lets a program that holds in its first pass go on.
-    void go_on() {
-        process_.write("go\n");
-        process_.waitForBytesWritten(patience_ms);
-    }
-    // The status it ends with.
-    QString final_status() {
-        process_.waitForFinished(patience_ms);
-        const QString out = QString::fromUtf8(process_.readAllStandardOutput());
-        const QString prefix = QStringLiteral("status: ");
-        const qsizetype at = out.lastIndexOf(prefix);
-        return at < 0 ? QString() : out.mid(at + prefix.size()).trimmed();
-    }
-    void kill() {
-        if (process_.state() == QProcess::NotRunning) return;
-        process_.kill();
-        process_.waitForFinished(patience_ms);
-    }
-
-private:
-    QProcess process_;
-};
-
-class SuperBuildLockTest : public SuperFixture {
-protected:
-    // Presses 超 级 出 题, waiting at most `wait` for another program's build.
-    void build_waiting(std::chrono::milliseconds wait) {
-        super::SuperContext c = context();
-        c.lock_wait = wait;
-        super::super_chuti_start(c);
-    }
-    QString path_of(const QString& name) const { return output.path() + QLatin1Char('/') + name; }
-    QString lock_file() const { return super::SuperBuildLock::file_name(output.path()); }
-    QByteArray question_file_bytes() const {
-        QFile file(output.filePath(QStringLiteral("超级出题.txt")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // The items of the workbook's one question sheet, column A then B.
-    QStringList items_in(const QString& name) const {
-        const QJsonObject sheet = workbook(name)["content"]["单词1"].toObject();
-        return column(sheet, 'A') + column(sheet, 'B');
-    }
-    // The glosses of 译林版 grade 1 上册 unit `unit` in order: the 中文 items of its unit button.
-    QStringList glosses(int unit) const {
-        const bank::Bank& bank = *banks->find(bank::BankAddress{bank::Edition::yilin, 1, bank::Semester::up});
-        QStringList values;
-        for (const bank::BankEntry& entry : bank.unit_at(unit - 1)->entries()) values << entry.value;
-        return values;
-    }
-    bool age_lock_file_by_a_day() const {
-        QFile file(lock_file());
-        return file.open(QIODevice::ReadOnly) &&
-               file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
-    }
-    // The first program: 甲 of unit 3's ten words, holding in its first pass with its items written.
-    bool start_first_holding() {
-        first = std::make_unique<OtherProgram>(output, data, QStringLiteral("甲"), "grade_1_up_unit_3", 0ms,
-                                               OtherProgram::Holds::in_first_pass);
-        return first->says("holding");
-    }
-    void expect_first_saves_its_own_items() {
-        first->go_on();
-        EXPECT_EQ(first->final_status(), worksheet::generated_file_status(path_of(QStringLiteral("甲（10题）"))));
-        EXPECT_EQ(items_in(QStringLiteral("甲（10题）")), glosses(3));
-    }
-    void expect_built_unit_2_alone() {
-        EXPECT_EQ(display.status, worksheet::generated_file_status(path_of(QStringLiteral("超级出题（9题）"))));
-        EXPECT_EQ(items_in(QStringLiteral("超级出题（9题）")), glosses(2));
-        EXPECT_FALSE(QFile::exists(lock_file())) << "released at the end";
-    }
-
-    std::unique_ptr<OtherProgram> first;
-};
+using SuperBuildLockTest = LockFixture;
 
 TEST_F(SuperBuildLockTest, WhileAnotherProgramBuildsThePressIsRefusedTouchesNothingAndKeepsTheQueue) {
     ASSERT_TRUE(start_first_holding());
@@ -142,8 +43,7 @@ TEST_F(SuperBuildLockTest, WhileAnotherProgramBuildsThePressIsRefusedTouchesNoth
 
 TEST_F(SuperBuildLockTest, APressWhileAnotherProgramBuildsWaitsForItAndBothSaveTheirOwnItems) {
     ASSERT_TRUE(start_first_holding());
-    OtherProgram second(output, data, QStringLiteral("乙"), "grade_1_up_unit_2", std::chrono::milliseconds(patience_ms),
-                        OtherProgram::Holds::no);
+    OtherProgram second(output, data, QStringLiteral("乙"), "grade_1_up_unit_2", patience, OtherProgram::Holds::no);
     ASSERT_TRUE(second.says("pressing"));
     expect_first_saves_its_own_items();
     EXPECT_EQ(second.final_status(), worksheet::generated_file_status(path_of(QStringLiteral("乙（9题）"))));

@@ -34,6 +34,7 @@ QString file_failure_reason(int error_number) {
     case EEXIST: return QStringLiteral("已有同名文件");
     case ENOTDIR: return QStringLiteral("路径中有一个同名文件挡住了文件夹");
     case EISDIR: return QStringLiteral("已有同名文件夹");
+    case ENOTEMPTY: return QStringLiteral("已有同名文件夹，里面还有文件");
     default: return QStringLiteral("系统错误：") + system_error_text(error_number);
     }
 }
