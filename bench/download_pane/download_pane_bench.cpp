@@ -2,7 +2,9 @@
 // the reader takes (100 entries of 20 lines), and one entry of 209 000 lines, which fits in 1 MB
 // and was once taken whole.
 
+#include "benchmark_run.h"
 #include "download_pane.h"
+#include "headless_devices.h"
 #include "preview_pane.h"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +33,9 @@ void BM_DownloadPane(benchmark::State& state) {
         QApplication::processEvents();
         benchmark::DoNotOptimize(pane.document()->size());
     }
+    // A heading per entry, its lines and an empty line between two entries.
+    const int shown_lines = int(state.range(0)) * (int(state.range(1)) + 2) - 1;
+    if (pane.line_count() != shown_lines) state.SkipWithError("the pane does not show every line");
 }
 
 }  // namespace
@@ -38,11 +43,7 @@ void BM_DownloadPane(benchmark::State& state) {
 BENCHMARK(BM_DownloadPane)->Args({100, 20})->Args({1, 209000})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::use_headless_devices();
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_benchmarks(argc, argv);
 }

@@ -240,16 +240,25 @@ TEST(SentenceScramble, QuestionAndAnswerShareTheLineAndTheWritingLineFollowsItsL
     EXPECT_EQ(hello.question, line + QStringLiteral(" .\n\n") + QString(34, '_') + '.');
     EXPECT_EQ(hello.answer, line + QStringLiteral(" .\n\nHello, Wang Bing."));
 
-    struct WritingLine { QString sentence; int line_length; int underscores; };
+    // The writing line follows the scrambled line, not the sentence: from "Look at this cat!" on,
+    // the two spaces between words, the lost marks and empty tokens make the line longer.
+    struct WritingLine { QString sentence; int line_length; int underscores; QString end_mark; };
     const std::vector<WritingLine> cases{
-        {"aaaaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbbbbb.", 39, 78},
-        {"aaaaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbbbbbb.", 40, 80},
-        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.", 60, 80},
+        {"aaaaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbbbbb.", 39, 78, "."},
+        {"aaaaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbbbbbb.", 40, 80, "."},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.", 60, 80, "."},
+        {"Look at this cat!", 19, 38, "!"},
+        {"What subjects does he like ?", 32, 64, "?"},
+        {"Mmm ... This sandwich is yummy!", 32, 64, "!"},
+        {"It is May 20", 15, 30, ""},
+        // 37 characters, but a line of 44: the line reaches the longest writing line.
+        {"What do you want to be in the future?", 44, 80, "?"},
     };
     for (const WritingLine& c : cases) {
         const auto scrambled = worksheet::scramble_sentence(c.sentence, random);
-        EXPECT_EQ(scrambled.question.section('\n', 0, 0).size(), c.line_length + 2);
-        EXPECT_EQ(scrambled.question.section('\n', 2, 2), QString(c.underscores, '_') + '.');
+        const qsizetype marked = c.end_mark.isEmpty() ? 0 : 2;
+        EXPECT_EQ(scrambled.question.section('\n', 0, 0).size(), c.line_length + marked) << c.sentence.toStdString();
+        EXPECT_EQ(scrambled.question.section('\n', 2, 2), QString(c.underscores, '_') + c.end_mark) << c.sentence.toStdString();
     }
 }
 
@@ -259,7 +268,10 @@ TEST(ItemBuilder, SentenceModeBuildsFromTheKeysAndCountsThem) {
     const auto items = worksheet::item_builder(unit, Mode::liancichengju, random);
     ASSERT_EQ(items.tishu, 2);
     EXPECT_TRUE(items.all_questions_answer[0].endsWith("\n\nLook at this cat!"));
-    EXPECT_TRUE(items.all_questions[1].endsWith(QString(items.all_questions[1].section('\n', 0, 0).size() * 2 - 4, '_') + '.'));
+    for (const QString& question : items.all_questions) {
+        const QString line = question.section('\n', 0, 0).chopped(2);
+        EXPECT_EQ(question.section('\n', 2, 2), QString(2 * line.size(), '_') + question.back()) << question.toStdString();
+    }
 }
 
 }  // namespace

@@ -139,6 +139,31 @@ def foreign_files(folder, wanted):
         write_zip(os.path.join(folder, "entities.xlsx"), parts)
 
 
+# Texts holding "_xHHHH_" escapes, one a row; xlsx_reader_test.cpp reads them back in this order.
+ESCAPED_TEXTS = (
+    "_x000D_y",          # at the start
+    "x_x000D_y",         # in the middle
+    "x_x000D_",          # at the end
+    "_x000D_",           # the whole text
+    "x_x000D__x000A_",   # two adjacent, the second at the end
+    "_x00e9_",           # lower-case digits
+    "_x005F_x000D_",     # an escaped underscore, then plain text
+    "x_x000D",           # no closing underscore
+    "_x00G0_",           # not four hex digits
+)
+
+
+def escapes_file(folder, wanted):
+    # Each text as an inline string in A, a shared string in B and a formula's text in C.
+    rows = [(i + 1, f'<c r="A{i + 1}" t="inlineStr"><is><t>{text}</t></is></c>'
+                    f'<c r="B{i + 1}" t="s"><v>{i}</v></c>'
+                    f'<c r="C{i + 1}" t="str"><f>A{i + 1}</f><v>{text}</v></c>')
+            for i, text in enumerate(ESCAPED_TEXTS)]
+    strings = tuple(f"<si><t>{text}</t></si>" for text in ESCAPED_TEXTS)
+    if wanted("escapes.xlsx"):
+        write_zip(os.path.join(folder, "escapes.xlsx"), package([cell_rows(rows)], strings=strings))
+
+
 def patch_sizes(path, member, stated_size):
     """States `stated_size` as the member's uncompressed size in both zip headers."""
     data = bytearray(open(path, "rb").read())
@@ -222,6 +247,7 @@ def main():
         return not names or name in names
 
     foreign_files(folder, wanted)
+    escapes_file(folder, wanted)
     hostile_files(folder, valid, wanted)
 
 

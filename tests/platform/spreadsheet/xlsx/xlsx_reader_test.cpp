@@ -92,6 +92,34 @@ TEST_F(ReaderTest, ReadsPackagesShapedByOtherPrograms) {
     EXPECT_TRUE(workbook.sheets[1].cells.empty());
 }
 
+TEST_F(ReaderTest, DecodesEscapesWhereverTheyStandInTheText) {
+    write_workbook_packages(folder_.path(), save_xlsx(sample_workbook(), path("valid")), {QStringLiteral("escapes.xlsx")});
+    const WorkbookData workbook = open_xlsx(path("escapes.xlsx")).data;
+    const SheetData& sheet = workbook.sheets.at(0);
+    struct EscapeCase { const char* text; QString read; };
+    // Row by row, in the order of ESCAPED_TEXTS in workbook_packages.py.
+    const std::vector<EscapeCase> cases{
+        {"_x000D_y", QStringLiteral("\ry")},
+        {"x_x000D_y", QStringLiteral("x\ry")},
+        {"x_x000D_", QStringLiteral("x\r")},
+        {"_x000D_", QStringLiteral("\r")},
+        {"x_x000D__x000A_", QStringLiteral("x\r\n")},
+        {"_x00e9_", QStringLiteral("é")},
+        {"_x005F_x000D_", QStringLiteral("_x000D_")},
+        {"x_x000D", QStringLiteral("x_x000D")},
+        {"_x00G0_", QStringLiteral("_x00G0_")},
+    };
+    const char* const kinds[] = {"inline string", "shared string", "formula's text"};
+    for (int row = 0; row < int(cases.size()); ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = sheet.cells.find({row, column});
+            ASSERT_NE(cell, sheet.cells.end()) << cases[row].text << " as " << kinds[column];
+            EXPECT_EQ(cell->second.value, cases[row].read) << cases[row].text << " as " << kinds[column];
+        }
+    }
+    EXPECT_EQ(sheet.used_range(), (CellRange{0, 0, int(cases.size()) - 1, 2}));
+}
+
 TEST_F(ReaderTest, ReadsDeepNestingAndEntitiesWithoutExpandingThem) {
     write_workbook_packages(folder_.path(), save_xlsx(sample_workbook(), path("valid")),
                             {QStringLiteral("deep_nesting.xlsx"), QStringLiteral("entities.xlsx")});
