@@ -1,7 +1,8 @@
 #pragma once
 // Pictures and icons of the data folder, read only from regular files and only up to a size the
 // panes and windows can show. The size is checked in the file's header before anything is decoded,
-// so a small file that unpacks into a huge picture costs nothing.
+// so a small file that unpacks into a huge picture costs nothing. A caller that keeps many pictures
+// gives a smaller bound, fit for where they are shown.
 
 #include "regular_file.h"
 
@@ -17,12 +18,13 @@ namespace platform {
 constexpr QSize max_picture_size{4096, 4096};
 
 struct PictureRead {
-    RegularFileStatus status = RegularFileStatus::ok;   // too_large: beyond max_picture_size
+    RegularFileStatus status = RegularFileStatus::ok;   // too_large: wider or taller than the bound
     QImage image;                                       // null unless status is ok
 };
 
-// A file that is no picture, or one broken, reads as unreadable.
-PictureRead read_picture(const QString& path);
+// A file that is no picture, or one broken, reads as unreadable. `bound` is at most
+// max_picture_size.
+PictureRead read_picture(const QString& path, QSize bound = max_picture_size);
 
 // The same picture as a pixmap, for a label or button; a null pixmap when it is refused.
 QPixmap read_pixmap(const QString& path);

@@ -1,5 +1,6 @@
-// Reading pictures and icons of the data folder: within 4096 × 4096 they are decoded; a larger one
-// is refused from its header, and a FIFO at the name is refused without waiting.
+// Reading pictures and icons of the data folder: within 4096 × 4096, or the caller's smaller bound,
+// they are decoded; a larger one is refused from its header, and a FIFO at the name is refused
+// without waiting.
 
 #include "picture_file.h"
 
@@ -28,21 +29,27 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(PictureFileTest, APictureIsDecodedUpTo4096By4096AndRefusedFromItsHeaderBeyond) {
+TEST_F(PictureFileTest, APictureIsDecodedUpToItsBoundAndRefusedFromItsHeaderBeyond) {
     struct Case {
         int width, height;
+        QSize bound;
         RegularFileStatus status;
     };
+    const QSize line{800, 200};
     const Case cases[] = {
-        {40, 20, RegularFileStatus::ok},
-        {4096, 4096, RegularFileStatus::ok},
-        {4097, 1, RegularFileStatus::too_large},
-        {1, 4097, RegularFileStatus::too_large},
-        {5600, 5600, RegularFileStatus::too_large},
+        {40, 20, platform::max_picture_size, RegularFileStatus::ok},
+        {4096, 4096, platform::max_picture_size, RegularFileStatus::ok},
+        {4097, 1, platform::max_picture_size, RegularFileStatus::too_large},
+        {1, 4097, platform::max_picture_size, RegularFileStatus::too_large},
+        {5600, 5600, platform::max_picture_size, RegularFileStatus::too_large},
+        {800, 200, line, RegularFileStatus::ok},
+        {801, 1, line, RegularFileStatus::too_large},
+        {1, 201, line, RegularFileStatus::too_large},
+        {4096, 4096, line, RegularFileStatus::too_large},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-        const platform::PictureRead read = platform::read_picture(save(c.width, c.height));
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " within " << c.bound.width() << " x " << c.bound.height());
+        const platform::PictureRead read = platform::read_picture(save(c.width, c.height), c.bound);
         EXPECT_EQ(read.status, c.status);
         if (c.status == RegularFileStatus::ok) {
             EXPECT_EQ(read.image.size(), QSize(c.width, c.height));
@@ -50,6 +57,17 @@ TEST_F(PictureFileTest, APictureIsDecodedUpTo4096By4096AndRefusedFromItsHeaderBe
             EXPECT_TRUE(read.image.isNull());
         }
     }
+}
+
+// A picture of 16 bits a channel takes 8 bytes a pixel: one at the bound still decodes, whole.
+TEST_F(PictureFileTest, ADeepPictureAtTheBoundIsDecodedWithItsDepth) {
+    QImage deep(800, 200, QImage::Format_RGBA64);
+    deep.fill(QColor::fromRgba64(0x1234, 0x5678, 0x9abc, 0xffff));
+    ASSERT_TRUE(deep.save(path(QStringLiteral("deep.png"))));
+    const platform::PictureRead within = platform::read_picture(path(QStringLiteral("deep.png")), QSize(800, 200));
+    ASSERT_EQ(within.status, RegularFileStatus::ok);
+    EXPECT_EQ(within.image.pixelColor(799, 199).rgba64(), QColor::fromRgba64(0x1234, 0x5678, 0x9abc, 0xffff).rgba64());
+    EXPECT_EQ(platform::read_picture(path(QStringLiteral("deep.png")), QSize(800, 199)).status, RegularFileStatus::too_large);
 }
 
 TEST_F(PictureFileTest, AFifoAMissingFileAndAFileThatIsNoPictureGiveNoPicture) {
