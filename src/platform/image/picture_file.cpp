@@ -1,5 +1,8 @@
 #include "picture_file.h"
 
+#include "png_text_chunks.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -9,10 +12,11 @@ namespace platform {
 
 namespace {
 
+constexpr qint64 megabyte = 1024 * 1024;
+
 // Megabytes of the largest picture within `bound` at 64 bits a pixel, the deepest format a reader
 // gives, rounded up.
 int allocation_limit_mb(QSize bound) {
-    constexpr qint64 megabyte = 1024 * 1024;
     return static_cast<int>((qint64{bound.width()} * bound.height() * 8 + megabyte - 1) / megabyte);
 }
 
@@ -29,10 +33,15 @@ PictureRead read_current(QImageReader& reader, QSize bound) {
 
 }  // namespace
 
+int max_picture_file_mb(QSize bound) { return allocation_limit_mb(bound) + 1; }
+
 PictureRead read_picture(const QString& path, QSize bound) {
-    QFile file;
-    if (const RegularFileStatus opened = open_regular_file(path, file); opened != RegularFileStatus::ok) return {opened, {}};
-    QImageReader reader(&file);
+    RegularFileContent file = read_regular_file(path, max_picture_file_mb(bound) * megabyte);
+    if (file.status != RegularFileStatus::ok) return {file.status, {}};
+    remove_png_text_chunks(file.content);
+    QBuffer buffer(&file.content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAllocationLimit(allocation_limit_mb(bound));
     return read_current(reader, bound);
 }

@@ -33,7 +33,8 @@ struct ResourcesPane {
 
 // Reads the pictures from the data folder, each file once: bundles that name one picture share
 // its image. A picture that cannot be read shows nothing; one that is no regular file or larger
-// than max_pane_picture_size is not decoded, shows nothing and is named in `problem`.
+// than max_pane_picture_size or its file bound is not decoded, shows nothing and is named in
+// `problem`.
 ResourcesPane load_resources_pane(const DeploymentData& data, const ShellFolders& folders);
 
 // Replaces whatever the pane showed.

@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <zlib.h>
 
 namespace {
 
@@ -26,8 +30,37 @@ protected:
         EXPECT_TRUE(picture.save(file));
         return file;
     }
+    QString write(const QString& name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return file.fileName();
+    }
     QTemporaryDir folder;
 };
+
+QImage small_picture() {
+    QImage picture(10, 10, QImage::Format_ARGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) picture.setPixel(x, y, qRgba(x * 20, y * 20, 90, 255 - x));
+    return picture;
+}
+
+QByteArray png_of(const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+QByteArray png_chunk(const QByteArray& type, const QByteArray& data) {
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(data.size()), chunk.data());
+    const QByteArray checked = type + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(checked.constData()), static_cast<uInt>(checked.size()))), crc.data());
+    return chunk + checked + crc;
+}
 
 TEST_F(PictureFileTest, APictureIsDecodedUpToItsBoundAndRefusedFromItsHeaderBeyond) {
     struct Case {
@@ -68,6 +101,43 @@ TEST_F(PictureFileTest, ADeepPictureAtTheBoundIsDecodedWithItsDepth) {
     ASSERT_EQ(within.status, RegularFileStatus::ok);
     EXPECT_EQ(within.image.pixelColor(799, 199).rgba64(), QColor::fromRgba64(0x1234, 0x5678, 0x9abc, 0xffff).rgba64());
     EXPECT_EQ(platform::read_picture(path(QStringLiteral("deep.png")), QSize(800, 199)).status, RegularFileStatus::too_large);
+}
+
+// Four notes of 7.9 MB each packed into 8 KB apiece: read, they cost 130 MB and half a second.
+TEST_F(PictureFileTest, APicturesCompressedNotesAreNotUnpacked) {
+    const QByteArray note = qCompress(QByteArray(7'900'000, 'a'), 9).mid(4);   // a zlib stream
+    QByteArray png = png_of(small_picture());
+    const qsizetype after_header = 8 + 25;
+    for (int index = 0; index < 4; ++index)
+        png.insert(after_header, png_chunk("zTXt", "Comment" + QByteArray(1, '\0') + QByteArray(1, '\0') + note));
+    ASSERT_LT(png.size(), 40'000);
+    ASSERT_EQ(QImage::fromData(png).textKeys(), QStringList{"Comment"}) << "the notes are well formed";
+
+    const platform::PictureRead read = platform::read_picture(write(QStringLiteral("notes.png"), png));
+    ASSERT_EQ(read.status, RegularFileStatus::ok);
+    EXPECT_EQ(read.image, small_picture());
+    EXPECT_TRUE(read.image.textKeys().isEmpty());
+}
+
+// A file within 800 × 200 takes 3 MB at most, one within 4096 × 4096 129 MB: a small picture with
+// more bytes after its end is refused unread.
+TEST_F(PictureFileTest, AFileOfMoreBytesThanAPictureWithinTheBoundNeedsIsRefused) {
+    EXPECT_EQ(platform::max_picture_file_mb(QSize(800, 200)), 3);
+    EXPECT_EQ(platform::max_picture_file_mb(platform::max_picture_size), 129);
+    const QByteArray png = png_of(small_picture());
+    const std::pair<qsizetype, RegularFileStatus> cases[] = {
+        {3 * 1024 * 1024, RegularFileStatus::ok},
+        {3 * 1024 * 1024 + 1, RegularFileStatus::too_large},
+    };
+    for (const auto& [bytes, status] : cases) {
+        SCOPED_TRACE(bytes);
+        const QString file = write(QStringLiteral("padded.png"), png + QByteArray(bytes - png.size(), '\0'));
+        const platform::PictureRead read = platform::read_picture(file, QSize(800, 200));
+        EXPECT_EQ(read.status, status);
+        if (status == RegularFileStatus::ok) {
+            EXPECT_EQ(read.image, small_picture());
+        }
+    }
 }
 
 TEST_F(PictureFileTest, AFifoAMissingFileAndAFileThatIsNoPictureGiveNoPicture) {

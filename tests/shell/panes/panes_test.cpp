@@ -191,7 +191,7 @@ TEST_F(ResourcesPanePictures, APictureTooLargeOrNoRegularFileShowsNothingAndTheF
     ASSERT_EQ(resources.titles.size(), 5u);
     EXPECT_EQ(resources.titles[0].size(), QSize(40, 20));
     for (std::size_t refused = 1; refused < 5; ++refused) EXPECT_TRUE(resources.titles[refused].isNull()) << refused;
-    EXPECT_EQ(resources.problem, QStringLiteral("系统文件/resource/big.png 大于 800 × 200 像素"));
+    EXPECT_EQ(resources.problem, QStringLiteral("系统文件/resource/big.png 大于 800 × 200 像素或 3 MB"));
 
     deployment.resource_bundles.erase(deployment.resource_bundles.begin() + 1);
     EXPECT_EQ(shell::load_resources_pane(deployment, folders).problem, QStringLiteral("系统文件/resource/pipe.png 不是普通文件"));
@@ -254,7 +254,7 @@ TEST_F(DrawnResourcesTest, PicturesWithinTheBoundDrawAsDecodedWholeAndThoseBeyon
     click("b_resource");
     const QImage shown = window().preview_pane().grab().toImage();
     EXPECT_EQ(shown, drawn(titles_decoded_whole({0, 1, 3})));
-    EXPECT_EQ(window().status_box().toPlainText(), QStringLiteral("无法读取部署文件：系统文件/resource/wide.png 大于 800 × 200 像素"));
+    EXPECT_EQ(window().status_box().toPlainText(), QStringLiteral("无法读取部署文件：系统文件/resource/wide.png 大于 800 × 200 像素或 3 MB"));
     // The comparison sees every picture: leaving out any one, or showing one beyond the bound,
     // draws another pane.
     for (const auto& other : {titles_decoded_whole({1, 3}), titles_decoded_whole({0, 3}), titles_decoded_whole({0, 1}),
