@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <memory>
@@ -21,6 +22,26 @@ constexpr int channels = 4;   // RGBA
 void fill_row(std::vector<png_byte>& row, const ResourcePictures& pictures, std::minstd_rand& random) {
     if (!pictures.noise) return;
     for (png_byte& byte : row) byte = static_cast<png_byte>(random());
+}
+
+// A zTXt chunk's data: a keyword, the compression method and 7.9 MB of one letter deflated.
+QByteArray compressed_note() {
+    const QByteArray text(7'900'000, 'a');
+    uLongf packed = compressBound(static_cast<uLong>(text.size()));
+    QByteArray note = QByteArray("Comment") + '\0' + '\0';
+    const qsizetype start = note.size();
+    note.resize(start + static_cast<qsizetype>(packed));
+    compress2(reinterpret_cast<Bytef*>(note.data() + start), &packed, reinterpret_cast<const Bytef*>(text.constData()),
+              static_cast<uLong>(text.size()), Z_BEST_COMPRESSION);
+    note.resize(start + static_cast<qsizetype>(packed));
+    return note;
+}
+
+void write_notes(png_structp png, int notes) {
+    static const QByteArray note = compressed_note();
+    for (int index = 0; index < notes; ++index)
+        png_write_chunk(png, reinterpret_cast<png_const_bytep>("zTXt"), reinterpret_cast<png_const_bytep>(note.constData()),
+                        static_cast<std::size_t>(note.size()));
 }
 
 // A PNG of the given size and depth: stored without deflate, for noise is no smaller deflated and
@@ -40,6 +61,7 @@ void write_png(const QString& path, const ResourcePictures& pictures, unsigned s
     png_set_IHDR(png, info, pictures.size.width(), pictures.size.height(), pictures.bits, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
+    write_notes(png, pictures.notes);
     std::vector<png_byte> row(static_cast<std::size_t>(pictures.size.width()) * channels * pictures.bits / 8, 0x80);
     std::minstd_rand random(seed);
     for (int y = 0; y < pictures.size.height(); ++y) {
@@ -64,11 +86,11 @@ QByteArray deployment_json(int bundles) {
 }  // namespace
 
 std::optional<ResourcePictures> parse_resource_pictures(const QString& text) {
-    static const QRegularExpression shape(QStringLiteral(R"(^(\d+)x(\d+),(8|16),(\d+)(,flat)?$)"));
+    static const QRegularExpression shape(QStringLiteral(R"(^(\d+)x(\d+),(8|16),(\d+)(,flat)?(,notes=(\d+))?$)"));
     const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch()) return std::nullopt;
     return ResourcePictures{{match.captured(1).toInt(), match.captured(2).toInt()}, match.captured(3).toInt(),
-                            match.captured(4).toInt(), !match.hasCaptured(5)};
+                            match.captured(4).toInt(), !match.hasCaptured(5), match.captured(7).toInt()};
 }
 
 void write_resource_pictures(const QString& data_folder, const ResourcePictures& pictures) {

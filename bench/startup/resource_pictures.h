@@ -15,9 +15,11 @@ struct ResourcePictures {
     int bits = 8;           // per channel: 8 or 16
     int bundles = 10;       // as many as the shipped deployment lists
     bool noise = true;      // random pixels, the costliest to decode; false: one flat colour
+    int notes = 0;          // compressed text chunks a picture carries, each unpacking into 7.9 MB
 };
 
-// Reads "WIDTHxHEIGHT,BITS,BUNDLES[,flat]", e.g. "4096x4096,16,100"; nullopt for any other text.
+// Reads "WIDTHxHEIGHT,BITS,BUNDLES[,flat][,notes=N]", e.g. "4096x4096,16,100" or
+// "800x200,16,100,notes=200"; nullopt for any other text.
 std::optional<ResourcePictures> parse_resource_pictures(const QString& text);
 
 // Writes 系统文件/resource_img.png and resource/title_<n>.png into `data_folder`, and a

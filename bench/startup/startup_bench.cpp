@@ -93,18 +93,19 @@ std::optional<bench::ResourcePictures> configured_resource_pictures() {
 void BM_SecondStartWithResourcePictures(benchmark::State& state) {
     const std::optional<bench::ResourcePictures> pictures = configured_resource_pictures();
     if (!pictures) {
-        state.SkipWithError("STARTUP_BENCH_RESOURCE_PICTURES is not WIDTHxHEIGHT,BITS,BUNDLES[,flat]");
+        state.SkipWithError("STARTUP_BENCH_RESOURCE_PICTURES is not WIDTHxHEIGHT,BITS,BUNDLES[,flat][,notes=N]");
         return;
     }
     BenchFolders bench;
     app::ProgramStartup(app::program_inputs(bench.folders())).start();
     bench::write_resource_pictures(bench.folders().data_folder(), *pictures);
-    state.SetLabel(QStringLiteral("%1x%2,%3,%4%5")
+    state.SetLabel(QStringLiteral("%1x%2,%3,%4%5,notes=%6")
                        .arg(pictures->size.width())
                        .arg(pictures->size.height())
                        .arg(pictures->bits)
                        .arg(pictures->bundles)
                        .arg(pictures->noise ? "" : ",flat")
+                       .arg(pictures->notes)
                        .toStdString());
     for (auto _ : state) {
         if (!timed_start(bench.folders(), state)) break;
