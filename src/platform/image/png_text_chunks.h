@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// Removes the text chunks from `file` in place when it holds a PNG; anything else, and a PNG's
-// bytes from a chunk that does not fit in the file on, stay as they are for the decoder to judge.
+// Removes the text chunks from `file` in place when it holds a PNG. Anything else stays as it is,
+// and so do a PNG's last bytes from a chunk cut short on: the decoder judges them.
 void remove_png_text_chunks(QByteArray& file);
 
 }  // namespace platform
