@@ -1,8 +1,11 @@
-// Start-up until the main window is first shown, offscreen: a second start (marker present) and
-// a first run of the version (defaults, marker and welcome picture written).
+// Start-up until the main window is first shown, offscreen: a second start (marker present), a
+// first run of the version (defaults, marker and welcome picture written), and a second start with
+// the resources pane's pictures that STARTUP_BENCH_RESOURCE_PICTURES describes (see
+// resource_pictures.h; unset: ten bundles of the shipped pictures' size).
 
 #include "benchmark_run.h"
 #include "headless_devices.h"
+#include "resource_pictures.h"
 #include "spooler_printers.h"
 #include "version_marker.h"
 
@@ -16,6 +19,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -77,6 +81,38 @@ void BM_FirstRunOfTheVersion(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstRunOfTheVersion)->Unit(benchmark::kMillisecond);
+
+std::optional<bench::ResourcePictures> configured_resource_pictures() {
+    const QString shape = qEnvironmentVariable("STARTUP_BENCH_RESOURCE_PICTURES");
+    if (shape.isEmpty()) return bench::ResourcePictures{};
+    return bench::parse_resource_pictures(shape);
+}
+
+// The first start, which writes the marker, runs before the pictures are written, so that the
+// process's peak memory is that of one start with them.
+void BM_SecondStartWithResourcePictures(benchmark::State& state) {
+    const std::optional<bench::ResourcePictures> pictures = configured_resource_pictures();
+    if (!pictures) {
+        state.SkipWithError("STARTUP_BENCH_RESOURCE_PICTURES is not WIDTHxHEIGHT,BITS,BUNDLES[,flat][,notes=N]");
+        return;
+    }
+    BenchFolders bench;
+    app::ProgramStartup(app::program_inputs(bench.folders())).start();
+    bench::write_resource_pictures(bench.folders().data_folder(), *pictures);
+    state.SetLabel(QStringLiteral("%1x%2,%3,%4%5,notes=%6")
+                       .arg(pictures->size.width())
+                       .arg(pictures->size.height())
+                       .arg(pictures->bits)
+                       .arg(pictures->bundles)
+                       .arg(pictures->noise ? "" : ",flat")
+                       .arg(pictures->notes)
+                       .toStdString());
+    for (auto _ : state) {
+        if (!timed_start(bench.folders(), state)) break;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SecondStartWithResourcePictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

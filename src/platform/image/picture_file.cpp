@@ -1,5 +1,8 @@
 #include "picture_file.h"
 
+#include "png_text_chunks.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -9,17 +12,20 @@ namespace platform {
 
 namespace {
 
-// Bytes of the largest allowed picture at 64 bits a pixel, the deepest format a reader gives.
-constexpr int allocation_limit_mb = max_picture_size.width() * max_picture_size.height() * 8 / (1024 * 1024);
+constexpr qint64 megabyte = 1024 * 1024;
 
-bool fits(const QSize& size) {
-    return size.width() <= max_picture_size.width() && size.height() <= max_picture_size.height();
+// Megabytes of the largest picture within `bound` at 64 bits a pixel, the deepest format a reader
+// gives, rounded up.
+int allocation_limit_mb(QSize bound) {
+    return static_cast<int>((qint64{bound.width()} * bound.height() * 8 + megabyte - 1) / megabyte);
 }
 
-// The reader's current image, when its header gives a size within bounds. A reader that cannot
-// tell the size before decoding is held to the same bound by its allocation limit.
-PictureRead read_current(QImageReader& reader) {
-    if (!fits(reader.size())) return {RegularFileStatus::too_large, {}};
+bool fits(QSize size, QSize bound) { return size.width() <= bound.width() && size.height() <= bound.height(); }
+
+// The reader's current image, when its header gives a size within `bound`. A reader that cannot
+// tell the size before decoding is held to about the same bound by its allocation limit.
+PictureRead read_current(QImageReader& reader, QSize bound) {
+    if (!fits(reader.size(), bound)) return {RegularFileStatus::too_large, {}};
     QImage image = reader.read();
     if (image.isNull()) return {RegularFileStatus::unreadable, {}};
     return {RegularFileStatus::ok, std::move(image)};
@@ -27,12 +33,17 @@ PictureRead read_current(QImageReader& reader) {
 
 }  // namespace
 
-PictureRead read_picture(const QString& path) {
-    QFile file;
-    if (const RegularFileStatus opened = open_regular_file(path, file); opened != RegularFileStatus::ok) return {opened, {}};
-    QImageReader reader(&file);
-    reader.setAllocationLimit(allocation_limit_mb);
-    return read_current(reader);
+int max_picture_file_mb(QSize bound) { return allocation_limit_mb(bound) + 1; }
+
+PictureRead read_picture(const QString& path, QSize bound) {
+    RegularFileContent file = read_regular_file(path, max_picture_file_mb(bound) * megabyte);
+    if (file.status != RegularFileStatus::ok) return {file.status, {}};
+    remove_png_text_chunks(file.content);
+    QBuffer buffer(&file.content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(allocation_limit_mb(bound));
+    return read_current(reader, bound);
 }
 
 QPixmap read_pixmap(const QString& path) { return QPixmap::fromImage(read_picture(path).image); }
@@ -41,12 +52,12 @@ QIcon read_icon(const QString& path) {
     QFile file;
     if (open_regular_file(path, file) != RegularFileStatus::ok) return {};
     QImageReader reader(&file);
-    reader.setAllocationLimit(allocation_limit_mb);
+    reader.setAllocationLimit(allocation_limit_mb(max_picture_size));
     QIcon icon;
     const int images = std::max(reader.imageCount(), 1);
     for (int index = 0; index < images; ++index) {
         if (index > 0 && !reader.jumpToImage(index)) break;
-        const PictureRead image = read_current(reader);
+        const PictureRead image = read_current(reader, max_picture_size);
         if (image.status == RegularFileStatus::too_large) return {};
         if (image.status == RegularFileStatus::ok) icon.addPixmap(QPixmap::fromImage(image.image));
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Pictures and icons of the data folder, read only from regular files and only up to a size the
 // panes and windows can show. The size is checked in the file's header before anything is decoded,
-// so a small file that unpacks into a huge picture costs nothing.
+// so a small file that unpacks into a huge picture costs nothing. A caller that keeps many pictures
+// gives a smaller bound, fit for where they are shown. A picture's file is read whole, up to a
+// number of bytes that follows from the bound, and a PNG's text chunks are dropped unread.
 
 #include "regular_file.h"
 
@@ -17,12 +19,18 @@ namespace platform {
 constexpr QSize max_picture_size{4096, 4096};
 
 struct PictureRead {
-    RegularFileStatus status = RegularFileStatus::ok;   // too_large: beyond max_picture_size
-    QImage image;                                       // null unless status is ok
+    // too_large: wider or taller than the bound, or a file of more than max_picture_file_mb(bound)
+    RegularFileStatus status = RegularFileStatus::ok;
+    QImage image;   // null unless status is ok
 };
 
-// A file that is no picture, or one broken, reads as unreadable.
-PictureRead read_picture(const QString& path);
+// The megabytes a picture file within `bound` may take: its pixels stored without compression at
+// 16 bits a channel, and a megabyte of whatever else it carries.
+int max_picture_file_mb(QSize bound);
+
+// A file that is no picture, or one broken, reads as unreadable. `bound` is at most
+// max_picture_size.
+PictureRead read_picture(const QString& path, QSize bound = max_picture_size);
 
 // The same picture as a pixmap, for a label or button; a null pixmap when it is refused.
 QPixmap read_pixmap(const QString& path);

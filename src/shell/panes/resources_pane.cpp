@@ -17,7 +17,10 @@ QString refusal_of_picture(platform::RegularFileStatus status) {
     switch (status) {
     case platform::RegularFileStatus::not_regular: return not_a_regular_file;
     case platform::RegularFileStatus::too_large:
-        return QStringLiteral("大于 %1 × %2 像素").arg(platform::max_picture_size.width()).arg(platform::max_picture_size.height());
+        return QStringLiteral("大于 %1 × %2 像素或 %3 MB")
+            .arg(max_pane_picture_size.width())
+            .arg(max_pane_picture_size.height())
+            .arg(platform::max_picture_file_mb(max_pane_picture_size));
     default: return {};
     }
 }
@@ -37,7 +40,7 @@ public:
 
 private:
     QImage read(const QString& name, const QString& file) {
-        const platform::PictureRead picture = platform::read_picture(file);
+        const platform::PictureRead picture = platform::read_picture(file, max_pane_picture_size);
         const QString refusal = refusal_of_picture(picture.status);
         if (first_refusal_.isEmpty() && !refusal.isEmpty()) first_refusal_ = folders_.shown_data_file(name) + u' ' + refusal;
         return picture.image;

@@ -6,10 +6,17 @@
 #include "shell_folders.h"
 
 #include <QImage>
+#include <QSize>
 
 #include <vector>
 
 namespace shell {
+
+// The largest heading or title picture the pane shows. Each stands in a line of text: the pane
+// shows about 600 pixels of a line and cuts a wider picture at its right edge; the shipped pictures
+// are 600 × 60 and 300 × 40. All are kept for the run, so the bound holds their cost: a hundred
+// bundles' pictures at 16 bits a channel decode into 130 MB at most, in a fraction of a second.
+constexpr QSize max_pane_picture_size{800, 200};
 
 class PreviewPane;
 
@@ -26,7 +33,8 @@ struct ResourcesPane {
 
 // Reads the pictures from the data folder, each file once: bundles that name one picture share
 // its image. A picture that cannot be read shows nothing; one that is no regular file or larger
-// than platform::max_picture_size is not decoded, shows nothing and is named in `problem`.
+// than max_pane_picture_size or its file bound is not decoded, shows nothing and is named in
+// `problem`.
 ResourcesPane load_resources_pane(const DeploymentData& data, const ShellFolders& folders);
 
 // Replaces whatever the pane showed.

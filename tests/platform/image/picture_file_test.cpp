@@ -1,5 +1,6 @@
-// Reading pictures and icons of the data folder: within 4096 × 4096 they are decoded; a larger one
-// is refused from its header, and a FIFO at the name is refused without waiting.
+// Reading pictures and icons of the data folder: within 4096 × 4096, or the caller's smaller bound,
+// they are decoded; a larger one is refused from its header, and a FIFO at the name is refused
+// without waiting.
 
 #include "picture_file.h"
 
@@ -7,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <zlib.h>
 
 namespace {
 
@@ -25,29 +30,112 @@ protected:
         EXPECT_TRUE(picture.save(file));
         return file;
     }
+    QString write(const QString& name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return file.fileName();
+    }
     QTemporaryDir folder;
 };
 
-TEST_F(PictureFileTest, APictureIsDecodedUpTo4096By4096AndRefusedFromItsHeaderBeyond) {
+QImage small_picture() {
+    QImage picture(10, 10, QImage::Format_ARGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) picture.setPixel(x, y, qRgba(x * 20, y * 20, 90, 255 - x));
+    return picture;
+}
+
+QByteArray png_of(const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+QByteArray png_chunk(const QByteArray& type, const QByteArray& data) {
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(data.size()), chunk.data());
+    const QByteArray checked = type + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(checked.constData()), static_cast<uInt>(checked.size()))), crc.data());
+    return chunk + checked + crc;
+}
+
+TEST_F(PictureFileTest, APictureIsDecodedUpToItsBoundAndRefusedFromItsHeaderBeyond) {
     struct Case {
         int width, height;
+        QSize bound;
         RegularFileStatus status;
     };
+    const QSize line{800, 200};
     const Case cases[] = {
-        {40, 20, RegularFileStatus::ok},
-        {4096, 4096, RegularFileStatus::ok},
-        {4097, 1, RegularFileStatus::too_large},
-        {1, 4097, RegularFileStatus::too_large},
-        {5600, 5600, RegularFileStatus::too_large},
+        {40, 20, platform::max_picture_size, RegularFileStatus::ok},
+        {4096, 4096, platform::max_picture_size, RegularFileStatus::ok},
+        {4097, 1, platform::max_picture_size, RegularFileStatus::too_large},
+        {1, 4097, platform::max_picture_size, RegularFileStatus::too_large},
+        {5600, 5600, platform::max_picture_size, RegularFileStatus::too_large},
+        {800, 200, line, RegularFileStatus::ok},
+        {801, 1, line, RegularFileStatus::too_large},
+        {1, 201, line, RegularFileStatus::too_large},
+        {4096, 4096, line, RegularFileStatus::too_large},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-        const platform::PictureRead read = platform::read_picture(save(c.width, c.height));
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " within " << c.bound.width() << " x " << c.bound.height());
+        const platform::PictureRead read = platform::read_picture(save(c.width, c.height), c.bound);
         EXPECT_EQ(read.status, c.status);
         if (c.status == RegularFileStatus::ok) {
             EXPECT_EQ(read.image.size(), QSize(c.width, c.height));
         } else {
             EXPECT_TRUE(read.image.isNull());
+        }
+    }
+}
+
+// A picture of 16 bits a channel takes 8 bytes a pixel: one at the bound still decodes, whole.
+TEST_F(PictureFileTest, ADeepPictureAtTheBoundIsDecodedWithItsDepth) {
+    QImage deep(800, 200, QImage::Format_RGBA64);
+    deep.fill(QColor::fromRgba64(0x1234, 0x5678, 0x9abc, 0xffff));
+    ASSERT_TRUE(deep.save(path(QStringLiteral("deep.png"))));
+    const platform::PictureRead within = platform::read_picture(path(QStringLiteral("deep.png")), QSize(800, 200));
+    ASSERT_EQ(within.status, RegularFileStatus::ok);
+    EXPECT_EQ(within.image.pixelColor(799, 199).rgba64(), QColor::fromRgba64(0x1234, 0x5678, 0x9abc, 0xffff).rgba64());
+    EXPECT_EQ(platform::read_picture(path(QStringLiteral("deep.png")), QSize(800, 199)).status, RegularFileStatus::too_large);
+}
+
+// Four notes of 7.9 MB each packed into 8 KB apiece: read, they cost 130 MB and half a second.
+TEST_F(PictureFileTest, APicturesCompressedNotesAreNotUnpacked) {
+    const QByteArray note = qCompress(QByteArray(7'900'000, 'a'), 9).mid(4);   // a zlib stream
+    QByteArray png = png_of(small_picture());
+    const qsizetype after_header = 8 + 25;
+    for (int index = 0; index < 4; ++index)
+        png.insert(after_header, png_chunk("zTXt", "Comment" + QByteArray(1, '\0') + QByteArray(1, '\0') + note));
+    ASSERT_LT(png.size(), 40'000);
+    ASSERT_EQ(QImage::fromData(png).textKeys(), QStringList{"Comment"}) << "the notes are well formed";
+
+    const platform::PictureRead read = platform::read_picture(write(QStringLiteral("notes.png"), png));
+    ASSERT_EQ(read.status, RegularFileStatus::ok);
+    EXPECT_EQ(read.image, small_picture());
+    EXPECT_TRUE(read.image.textKeys().isEmpty());
+}
+
+// A file within 800 × 200 takes 3 MB at most, one within 4096 × 4096 129 MB: a small picture with
+// more bytes after its end is refused unread.
+TEST_F(PictureFileTest, AFileOfMoreBytesThanAPictureWithinTheBoundNeedsIsRefused) {
+    EXPECT_EQ(platform::max_picture_file_mb(QSize(800, 200)), 3);
+    EXPECT_EQ(platform::max_picture_file_mb(platform::max_picture_size), 129);
+    const QByteArray png = png_of(small_picture());
+    const std::pair<qsizetype, RegularFileStatus> cases[] = {
+        {3 * 1024 * 1024, RegularFileStatus::ok},
+        {3 * 1024 * 1024 + 1, RegularFileStatus::too_large},
+    };
+    for (const auto& [bytes, status] : cases) {
+        SCOPED_TRACE(bytes);
+        const QString file = write(QStringLiteral("padded.png"), png + QByteArray(bytes - png.size(), '\0'));
+        const platform::PictureRead read = platform::read_picture(file, QSize(800, 200));
+        EXPECT_EQ(read.status, status);
+        if (status == RegularFileStatus::ok) {
+            EXPECT_EQ(read.image, small_picture());
         }
     }
 }

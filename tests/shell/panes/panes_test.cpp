@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -94,20 +97,22 @@ TEST(DownloadPaneText, JoinsTheEntriesWithAnEmptyLineAndNothingAfterTheLast) {
               QStringLiteral("【甲】\n官方网站：https://a.example/\n\n【乙】\n链接：x\n提取码：ab12"));
 }
 
-// Configures two bundles: resource_1.png with link one, then `second_picture` with link two.
-void configure_two_bundles(const ShellTestFolders& test, const QByteArray& second_picture) {
+// Writes the deployment file with these bundles.
+void configure_bundles(const ShellTestFolders& test, const std::vector<shell::ResourceBundle>& bundles) {
+    QJsonArray list;
+    for (const shell::ResourceBundle& bundle : bundles)
+        list.append(QJsonObject{{"title_picture", bundle.title_picture}, {"link_text", bundle.link_text}, {"code", bundle.code}});
     QFile file(test.folders().data_file(QStringLiteral("deployment.json")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"({"resource_bundles": [
-        {"title_picture": "resource_1.png", "link_text": "网盘：https://share.example/one", "code": "ab12"},
-        {"title_picture": ")" + second_picture + R"(", "link_text": "网盘：https://share.example/two", "code": "cd34"}]})");
+    file.write(QJsonDocument(QJsonObject{{"resource_bundles", list}}).toJson());
 }
 
 // A deployment with two bundles configured: heading, then picture, link line, code line, empty line each.
 class ConfiguredResourcesTest : public StartedWindowTest {
 protected:
     void SetUp() override {
-        configure_two_bundles(test, "resource_2.png");
+        configure_bundles(test, {{QStringLiteral("resource_1.png"), QStringLiteral("网盘：https://share.example/one"), QStringLiteral("ab12")},
+                                 {QStringLiteral("resource_2.png"), QStringLiteral("网盘：https://share.example/two"), QStringLiteral("cd34")}});
         StartedWindowTest::SetUp();
     }
 };
@@ -171,11 +176,12 @@ TEST_F(ResourcesPanePictures, BundlesThatNameOnePictureShareItsDecodedImage) {
     EXPECT_TRUE(resources.problem.isEmpty()) << "a missing picture shows nothing without a word";
 }
 
-// Ten 5600 × 5600 pictures once took 1.26 GB at start, and a FIFO stalled it.
+// Ten 5600 × 5600 pictures once took 1.26 GB at start, ten of 4096 × 4096 at 16 bits a channel
+// 1.4 GB, and a FIFO stalled it.
 TEST_F(ResourcesPanePictures, APictureTooLargeOrNoRegularFileShowsNothingAndTheFirstIsNamed) {
     save(QStringLiteral("small.png"), one_bit_picture(40, 20));
-    save(QStringLiteral("big.png"), one_bit_picture(5600, 5600));
-    save(QStringLiteral("wide.png"), one_bit_picture(4097, 10));
+    save(QStringLiteral("big.png"), one_bit_picture(4096, 4096));
+    save(QStringLiteral("wide.png"), one_bit_picture(801, 10));
     const FifoTrap trap({resource(QStringLiteral("pipe.png"))});
     for (const char* name : {"small.png", "big.png", "pipe.png", "wide.png", "big.png"})
         deployment.resource_bundles.push_back({QString::fromLatin1(name), QStringLiteral("网盘：x"), "ab12"});
@@ -185,29 +191,75 @@ TEST_F(ResourcesPanePictures, APictureTooLargeOrNoRegularFileShowsNothingAndTheF
     ASSERT_EQ(resources.titles.size(), 5u);
     EXPECT_EQ(resources.titles[0].size(), QSize(40, 20));
     for (std::size_t refused = 1; refused < 5; ++refused) EXPECT_TRUE(resources.titles[refused].isNull()) << refused;
-    EXPECT_EQ(resources.problem, QStringLiteral("系统文件/resource/big.png 大于 4096 × 4096 像素"));
+    EXPECT_EQ(resources.problem, QStringLiteral("系统文件/resource/big.png 大于 800 × 200 像素或 3 MB"));
 
     deployment.resource_bundles.erase(deployment.resource_bundles.begin() + 1);
     EXPECT_EQ(shell::load_resources_pane(deployment, folders).problem, QStringLiteral("系统文件/resource/pipe.png 不是普通文件"));
     EXPECT_FALSE(trap.released_a_waiting_reader());
 }
 
-// A bundle whose picture is refused: the pane shows the rest and the status box names the picture.
-class OversizedResourceTest : public StartedWindowTest {
+// A 16-bit picture with a gradient in every channel, alpha included, so that a picture converted,
+// scaled or cut on reading draws other pixels.
+QImage deep_picture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGBA64);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixelColor(x, y, QColor::fromRgba64(static_cast<quint16>(x * 211), static_cast<quint16>(y * 1601),
+                                                           static_cast<quint16>((x + y) * 97), static_cast<quint16>(0x8000 + x * 101)));
+    return picture;
+}
+
+// Bundles whose pictures are of every kind the pane meets: the shipped one, one of 16 bits a
+// channel, one at the size bound (wider than the pane, cut at its right edge), and two just beyond
+// the bound, one of them deep. The pane is compared, as drawn, with a pane of the same look that
+// shows pictures decoded whole, as the pane decoded every picture before it had a bound.
+class DrawnResourcesTest : public StartedWindowTest {
 protected:
     void SetUp() override {
-        const QString resources = test.folders().data_file(QStringLiteral("resource"));
-        ASSERT_TRUE(one_bit_picture(5600, 5600).save(resources + QStringLiteral("/huge.png")));
-        configure_two_bundles(test, "huge.png");
+        save(QStringLiteral("deep.png"), deep_picture(320, 40));
+        save(QStringLiteral("edge.png"), deep_picture(800, 200).convertToFormat(QImage::Format_ARGB32));
+        save(QStringLiteral("wide.png"), deep_picture(801, 40).convertToFormat(QImage::Format_ARGB32));
+        save(QStringLiteral("tall.png"), deep_picture(40, 201));
+        for (const char* name : names) bundles.push_back({QString::fromLatin1(name), QStringLiteral("网盘：") + QString::fromLatin1(name), "ab12"});
+        configure_bundles(test, bundles);
         StartedWindowTest::SetUp();
     }
+    void save(const QString& name, const QImage& picture) const {
+        ASSERT_TRUE(picture.save(test.folders().data_file(QStringLiteral("resource/") + name)));
+    }
+    QImage decoded_whole(const QString& name) const { return QImage(test.folders().data_file(name)); }
+
+    // The pane as the user sees it when it shows these pictures: a pane of t2's look and size.
+    QImage drawn(const std::vector<QImage>& titles) {
+        shell::PreviewPane& t2 = window().preview_pane();
+        shell::PreviewPane pane(&window());
+        pane.setFont(t2.font());
+        pane.document()->setDocumentMargin(t2.document()->documentMargin());
+        pane.setFixedSize(t2.size());
+        shell::show_resources_pane(pane, {decoded_whole(QStringLiteral("resource_img.png")), titles, bundles,
+                                          QStringLiteral("系统文件/deployment.json"), {}});
+        return pane.grab().toImage();
+    }
+    std::vector<QImage> titles_decoded_whole(std::initializer_list<std::size_t> shown) const {
+        std::vector<QImage> titles(bundles.size());
+        for (std::size_t index : shown) titles[index] = decoded_whole(QStringLiteral("resource/") + QString::fromLatin1(names[index]));
+        return titles;
+    }
+
+    static constexpr const char* names[] = {"resource_1.png", "deep.png", "wide.png", "edge.png", "tall.png"};
+    std::vector<shell::ResourceBundle> bundles;
 };
 
-TEST_F(OversizedResourceTest, ThePaneShowsTheOtherPicturesAndTheStatusSaysWhichWasRefused) {
+TEST_F(DrawnResourcesTest, PicturesWithinTheBoundDrawAsDecodedWholeAndThoseBeyondAreLeftOutAndNamed) {
     click("b_resource");
-    EXPECT_EQ(window().preview_pane().pictures().size(), 2) << "the heading and the first bundle's picture";
-    EXPECT_TRUE(window().preview_pane().toPlainText().endsWith(QStringLiteral("网盘：https://share.example/two\n提取码：cd34\n\n")));
-    EXPECT_EQ(window().status_box().toPlainText(), QStringLiteral("无法读取部署文件：系统文件/resource/huge.png 大于 4096 × 4096 像素"));
+    const QImage shown = window().preview_pane().grab().toImage();
+    EXPECT_EQ(shown, drawn(titles_decoded_whole({0, 1, 3})));
+    EXPECT_EQ(window().status_box().toPlainText(), QStringLiteral("无法读取部署文件：系统文件/resource/wide.png 大于 800 × 200 像素或 3 MB"));
+    // The comparison sees every picture: leaving out any one, or showing one beyond the bound,
+    // draws another pane.
+    for (const auto& other : {titles_decoded_whole({1, 3}), titles_decoded_whole({0, 3}), titles_decoded_whole({0, 1}),
+                              titles_decoded_whole({0, 1, 2, 3}), titles_decoded_whole({0, 1, 3, 4})})
+        EXPECT_NE(shown, drawn(other));
 }
 
 }  // namespace

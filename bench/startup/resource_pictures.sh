@@ -1,0 +1,21 @@
+#!/bin/sh
+# Start-up time until the window shows and the process's peak memory, for each shape of the
+# resources pane's pictures given (see resource_pictures.h), each in a process of its own.
+#   resource_pictures.sh STARTUP_BENCH SHAPE...
+#   e.g. resource_pictures.sh build/bench/startup/startup_bench 300x40,8,10 800x200,16,100,notes=200
+# Prints one line a shape: the shape, the mean time of a start and the peak resident memory.
+# The pictures are written to a temporary folder and removed again; noise at 4096 × 4096 takes
+# 64 MB a picture on disk at 8 bits a channel, 128 MB at 16 (",flat" takes next to nothing).
+. "$(dirname "$0")/../stop_on_failure.sh"
+bench=$1
+shift
+[ -x "$bench" ] || stop "usage: resource_pictures.sh STARTUP_BENCH SHAPE..."
+report=$(mktemp)
+trap 'rm -f "$report" "$report.errors"' EXIT
+for shape in "$@"; do
+  run_or_stop "$report" env STARTUP_BENCH_RESOURCE_PICTURES="$shape" /usr/bin/time -f 'peak %M kB' \
+    "$bench" --benchmark_filter=BM_SecondStartWithResourcePictures --benchmark_min_time=0.5
+  time=$(awk '/^BM_SecondStartWithResourcePictures/ { print $2, $3 }' "$report")
+  peak=$(grep '^peak' "$report.errors")
+  printf '%-22s start %-12s %s\n' "$shape" "$time" "$peak"
+done

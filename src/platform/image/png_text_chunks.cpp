@@ -1,0 +1,38 @@
+#include "png_text_chunks.h"
+
+#include <QByteArrayView>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr QByteArrayView png_signature("\x89PNG\r\n\x1a\n", 8);
+// A chunk's length and type before its data, its checksum after.
+constexpr qsizetype chunk_header_bytes = 8;
+constexpr qsizetype chunk_frame_bytes = chunk_header_bytes + 4;
+
+bool is_text_chunk(QByteArrayView type) { return type == "tEXt" || type == "zTXt" || type == "iTXt"; }
+
+}  // namespace
+
+void remove_png_text_chunks(QByteArray& file) {
+    if (!file.startsWith(png_signature)) return;
+    char* const bytes = file.data();
+    qsizetype read = png_signature.size();
+    qsizetype written = read;
+    while (file.size() - read >= chunk_frame_bytes) {
+        const qsizetype chunk = qFromBigEndian<quint32>(bytes + read) + chunk_frame_bytes;
+        if (chunk > file.size() - read) break;
+        if (!is_text_chunk(QByteArrayView(bytes + read + 4, 4))) {
+            std::memmove(bytes + written, bytes + read, static_cast<std::size_t>(chunk));
+            written += chunk;
+        }
+        read += chunk;
+    }
+    file.remove(written, read - written);
+}
+
+}  // namespace platform
