@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 namespace spreadsheet {
@@ -144,14 +143,21 @@ int TextMeasure::measured_pixels(const Cell& cell, double box_width) {
     for (const auto& device : devices_) {
         const double spacing = device->line_spacing(cell.format.effective_font_size());
         double total = 0;
-        for (const QRectF& line : device->lines(cell, QSizeF(box_width, 100))) total += std::max(line.height(), spacing);
+        for (const QRectF& line : device->lines(cell, QSizeF(box_width, 100)))
+            total += std::max(line.height(), spacing);
         needed = std::max(needed, total + pixels_below_text);
     }
     return whole_pixels(needed);
 }
 
 int TextMeasure::single_line_pixels_at_most(double points) {
-    return one_line_pixels(points, [&](MeasuringDevice& device) { return device.tallest_single_line(points); });
+    auto known = single_line_bounds_.find(points);
+    if (known == single_line_bounds_.end()) {
+        const int pixels =
+            one_line_pixels(points, [&](MeasuringDevice& device) { return device.tallest_single_line(points); });
+        known = single_line_bounds_.emplace(points, pixels).first;
+    }
+    return known->second;
 }
 
 }  // namespace spreadsheet

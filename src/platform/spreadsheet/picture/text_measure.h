@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,7 @@ private:
     int one_line_pixels(double points, LineHeight&& line_height);
 
     std::vector<std::unique_ptr<MeasuringDevice>> devices_;
+    std::map<double, int> single_line_bounds_;   // single_line_pixels_at_most by size
     QHash<TextKey, bool> wider_;
     QHash<TextKey, int> wrapped_pixels_;
 };

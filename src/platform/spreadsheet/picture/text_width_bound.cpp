@@ -37,8 +37,7 @@ bool drawn_unshaped(QChar c) {
 
 }  // namespace
 
-TextWidthBound::TextWidthBound(const QFont& font, QPaintDevice* device)
-    : bounds_(std::size_t(std::numeric_limits<char16_t>::max()) + 1, not_measured) {
+TextWidthBound::TextWidthBound(const QFont& font, QPaintDevice* device) {
     for (const QString& family : cell_font_families()) {
         QFont face(font);
         face.setFamilies({family});
@@ -50,12 +49,21 @@ TextWidthBound::TextWidthBound(const QFont& font, QPaintDevice* device)
 std::optional<double> TextWidthBound::at_most(QStringView text) {
     double width = 0;
     for (QChar c : text) {
-        double& bound = bounds_[c.unicode()];
+        double& bound = known_bound(c.unicode());
         if (bound == not_measured) bound = character_bound(c.unicode());
         if (bound == no_bound) return std::nullopt;
         width += bound;
     }
     return width;
+}
+
+double& TextWidthBound::known_bound(char16_t c) {
+    std::unique_ptr<Page>& page = pages_[c >> 8];
+    if (!page) {
+        page = std::make_unique<Page>();
+        page->fill(not_measured);
+    }
+    return (*page)[c & 0xFF];
 }
 
 double TextWidthBound::character_bound(char16_t c) const {

@@ -9,6 +9,8 @@
 #include <QRawFont>
 #include <QStringView>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,8 +33,11 @@ private:
         QRawFont raw;
     };
     double character_bound(char16_t c) const;   // infinite where the text has no bound
+    double& known_bound(char16_t c);             // negative until measured
     std::vector<Face> faces_;
-    std::vector<double> bounds_;   // by UTF-16 code unit; negative until measured
+    // Bounds by UTF-16 code unit, in pages of 256 made when a text first holds one of their units.
+    using Page = std::array<double, 256>;
+    std::array<std::unique_ptr<Page>, 256> pages_;
 };
 
 }  // namespace spreadsheet

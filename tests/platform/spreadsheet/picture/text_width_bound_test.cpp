@@ -72,7 +72,8 @@ TEST(TextWidthBound, StaysNearTheWidthOfLatinAndChineseTexts) {
     CellFonts fonts(&device.image);
     const CellFont& font = fonts.at(11);
     TextWidthBound bound(font.font, &device.image);
-    for (const QString& text : {QStringLiteral("What day is today?  今天星期几？"), QStringLiteral("m_k_ a sentence  造句")}) {
+    const QString texts[] = {QStringLiteral("What day is today?  今天星期几？"), QStringLiteral("m_k_ a sentence  造句")};
+    for (const QString& text : texts) {
         const double drawn = font.metrics.horizontalAdvance(text);
         EXPECT_GE(*bound.at_most(text), drawn) << text.toStdString();
         EXPECT_LT(*bound.at_most(text), 1.3 * drawn) << text.toStdString();
