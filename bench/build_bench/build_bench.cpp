@@ -6,10 +6,11 @@
 //   build_bench --out DIR (--entry NAME | --super [EDITION:]NAME,[EDITION:]NAME,… [--title T]
 //               [--shuffle]) [--edition 译林版|人教版（PEP）] [--mode MODE] [--sheets N]
 //               [--answers] [--preview] [--no-borders] [--font SIZE] [--column-width TEXT]
-//               [--row-height TEXT] [--repeat R] [--visible] [--print]
+//               [--row-height TEXT] [--repeat R] [--seed S] [--visible] [--print]
 //
 // SIZE is an entry of the font-size list (字号：标准, 字号：中号, 字号：大号) or its short name
-// (标准, 中号, 大号); N is a sheet count from 1 to 100. Other values are refused.
+// (标准, 中号, 大号); N is a sheet count from 1 to 100. Other values are refused. With --seed the
+// builds draw from a generator seeded with S, so that two runs save the same workbooks.
 
 #include "bank_file_loader.h"
 #include "headless_devices.h"
@@ -54,6 +55,7 @@ void add_options(QCommandLineParser& parser) {
         {"column-width", "Column width text.", "TEXT", "43"},
         {"row-height", "Row height text.", "TEXT", "24.8"},
         {"repeat", "Number of builds.", "R", "1"},
+        {"seed", "Seed of the random generator (default: from the system).", "S"},
         {"visible", "Also time the builds with the spreadsheet window shown."},
         {"print", "Print the last workbook afterwards."},
         {"super", "Queue these entries and build the super worksheet.", "[EDITION:]NAME,…"},
@@ -175,9 +177,10 @@ int main(int argc, char** argv) {
     worksheet::GeneratorState state = state_from(parser);
     StatusDisplay display;
     shell::PreviewPane pane;
-    worksheet::UnitOperationContext context{question_bank, state, display, nullptr, worksheet::process_random_generator()};
-    super::SuperContext super_context{question_bank, state, display, pane, nullptr, worksheet::process_random_generator(),
-                                      nullptr};
+    worksheet::RandomGenerator seeded(parser.value("seed").toULongLong());
+    worksheet::RandomGenerator& random = parser.isSet("seed") ? seeded : worksheet::process_random_generator();
+    worksheet::UnitOperationContext context{question_bank, state, display, nullptr, random};
+    super::SuperContext super_context{question_bank, state, display, pane, nullptr, random, nullptr};
     int items = 0;
     const int repeat = std::max(1, parser.value("repeat").toInt());
     // The median wall time of `repeat` builds, in milliseconds.

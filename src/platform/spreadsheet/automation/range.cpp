@@ -104,7 +104,8 @@ void Range::set_row_height(const QString& height) {
 
 void Range::wrap_overwide_texts() {
     const QString operation = range_operation(range_, "WrapText");
-    const std::vector<CellAddress> cells = overwide_cells(sheet_->data(), range_, operation);
+    const std::vector<CellAddress> cells =
+        overwide_cells(sheet_->data(), range_, sheet_->workbook().text_measure(operation));
     if (cells.empty()) return;
     sheet_->edit([&](SheetData& data) {
         for (const CellAddress& cell : cells) data.cells[cell].format.wrap_text = true;
@@ -112,8 +113,8 @@ void Range::wrap_overwide_texts() {
 }
 
 void Range::raise_rows_to_fit_texts() {
-    const std::map<int, double> rows =
-        rows_lower_than_their_texts(sheet_->data(), range_, range_operation(range_, "Rows.AutoFit"));
+    const std::map<int, double> rows = rows_lower_than_their_texts(
+        sheet_->data(), range_, sheet_->workbook().text_measure(range_operation(range_, "Rows.AutoFit")));
     if (rows.empty()) return;
     sheet_->edit([&](SheetData& data) {
         for (const auto& [row, points] : rows) data.row_heights[row] = points;

@@ -17,6 +17,7 @@ namespace spreadsheet {
 
 class Application;
 class PacingClock;
+class TextMeasure;
 class Workbook;
 class Worksheet;
 
@@ -128,6 +129,7 @@ private:
 
 class Workbook {
 public:
+    ~Workbook();
     QString name() const;                  // file name once saved or opened, else "工作簿1"
     int sheet_count() const;
     Worksheet& sheet(int index);           // zero-based, tab order
@@ -144,7 +146,11 @@ public:
 private:
     friend class Application;
     friend class Worksheet;
+    friend class Range;
     explicit Workbook(Application& application);
+    // Measures the texts of the workbook's sheets, which repeat from sheet to sheet, for the
+    // life of the workbook. Throws EngineError(operation) without a running QGuiApplication.
+    TextMeasure& text_measure(const QString& operation);
     void sheet_removed(Worksheet& sheet);
     void sheet_edited();
     void sheet_selected(Worksheet& sheet);
@@ -157,6 +163,7 @@ private:
     QString path_;
     QString untitled_name_;
     int next_sheet_number_ = 1;   // default names go on from here, as "Sheet<n>"
+    std::unique_ptr<TextMeasure> text_measure_;
 };
 
 class Application {

@@ -3,6 +3,7 @@
 
 #include "model/sheet_names.h"
 #include "operation_names.h"
+#include "picture/text_measure.h"
 #include "print/workbook_printer.h"
 #include "xlsx/xlsx_writer.h"
 
@@ -13,6 +14,13 @@
 namespace spreadsheet {
 
 Workbook::Workbook(Application& application) : application_(&application) {}
+
+Workbook::~Workbook() = default;
+
+TextMeasure& Workbook::text_measure(const QString& operation) {
+    if (!text_measure_) text_measure_ = std::make_unique<TextMeasure>(operation);
+    return *text_measure_;
+}
 
 QString Workbook::name() const { return path_.isEmpty() ? untitled_name_ : QFileInfo(path_).fileName(); }
 

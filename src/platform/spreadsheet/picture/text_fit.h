@@ -6,6 +6,7 @@
 // font's line spacing.
 
 #include "model/sheet_data.h"
+#include "picture/text_measure.h"
 
 #include <QString>
 
@@ -14,21 +15,15 @@
 
 namespace spreadsheet {
 
-// The resolutions a sheet is drawn at: the picture's screen and the printer's page.
-inline constexpr int picture_dpi = 96;
-inline constexpr int print_dpi = 1200;
-
 // The cells of the range whose text, on one line, is wider than its cell (or merge) leaves room
-// for at some resolution; wrapped cells are not listed. Throws EngineError(operation) without a
-// running QGuiApplication.
-std::vector<CellAddress> overwide_cells(const SheetData& sheet, const CellRange& range, const QString& operation);
+// for at some resolution; wrapped cells are not listed.
+std::vector<CellAddress> overwide_cells(const SheetData& sheet, const CellRange& range, TextMeasure& measure);
 
 // The rows of the range that are lower than one of their cell texts needs, each with the height
 // in points it needs: every line of the text, at the larger of the pitch it is drawn at and the
 // declared font's line spacing, above the cell's bottom padding, rounded up to whole pixels. A
-// merge over several rows is left out. Throws EngineError(operation) without a running
-// QGuiApplication.
+// merge over several rows is left out.
 std::map<int, double> rows_lower_than_their_texts(const SheetData& sheet, const CellRange& range,
-                                                  const QString& operation);
+                                                  TextMeasure& measure);
 
 }  // namespace spreadsheet

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace spreadsheet {
 namespace {
@@ -115,6 +117,44 @@ TEST_F(RangeTest, RaisesRowsToTheirTallestTextAndNeverLowersOne) {
     range("A2:A3").set_row_height(QStringLiteral("24.8"));
     range("A1:B2").raise_rows_to_fit_texts();
     EXPECT_EQ(data.row_height(2), 24.8) << "rows outside the range stay";
+}
+
+// One text in cells of other font sizes and widths, sheet after sheet of one workbook: each sheet
+// wraps it and sizes its row as a workbook of that sheet alone does, whatever sheets came before.
+struct RepeatedText {
+    const char* column_width;
+    double points;
+    const char* text;
+};
+
+// The wrapping and the row height the text gets in A1 of a new sheet of the workbook.
+std::pair<bool, double> wrapped_and_height(Workbook& workbook, const RepeatedText& layout) {
+    Worksheet& sheet = workbook.add_sheet();
+    sheet.range(QStringLiteral("A1")).set_column_width(QString::fromUtf8(layout.column_width));
+    sheet.range(QStringLiteral("A1")).set_value(QString::fromUtf8(layout.text));
+    sheet.range(QStringLiteral("A1")).set_font_size(layout.points);
+    sheet.range(QStringLiteral("A1")).set_row_height(QStringLiteral("15"));
+    sheet.range(QStringLiteral("A1")).wrap_overwide_texts();
+    sheet.range(QStringLiteral("A1")).raise_rows_to_fit_texts();
+    return {sheet.data().cells.at({0, 0}).format.wrap_text, sheet.data().row_height(0)};
+}
+
+TEST_F(RangeTest, TextsRepeatedAtOtherSizesAndWidthsAreMeasuredForEachCell) {
+    const char* phrase = "Merry Christmas to you";
+    const char* lines = "Merry Christmas\nto you and a happy new year";
+    const RepeatedText layouts[] = {
+        {"25", 11, phrase}, {"25", 22, phrase}, {"43", 22, phrase}, {"10", 22, phrase}, {"25", 11, phrase},
+        {"10", 11, lines},  {"43", 11, lines},  {"43", 22, lines},  {"10", 11, lines},
+    };
+    Workbook& shared = application_->add_workbook();
+    std::set<std::pair<bool, double>> outcomes;
+    for (const RepeatedText& layout : layouts) {
+        const auto alone = wrapped_and_height(application_->add_workbook(), layout);
+        EXPECT_EQ(wrapped_and_height(shared, layout), alone)
+            << layout.text << " at " << layout.points << " points in " << layout.column_width << " characters";
+        outcomes.insert(alone);
+    }
+    EXPECT_GE(outcomes.size(), 5u) << "the layouts must wrap and raise the rows differently";
 }
 
 TEST_F(RangeTest, BordersTakeLineStyleAndWeight) {
