@@ -51,8 +51,8 @@ std::map<int, double> rows_lower_than_their_texts(const SheetData& sheet, const 
     for_each_text(sheet, range, [&](CellAddress address, const Cell& cell, const CellRange& box) {
         if (box.row_count() != 1) return;
         // A one-line text no higher than its row at most cannot raise it.
-        if (!cell.wraps() && measure.single_line_pixels_at_most(cell.format.effective_font_size()) <=
-                                 row_pixels(sheet.row_height(address.row)))
+        if (!cell.wraps() &&
+            measure.one_line_surely_fits(cell.format.effective_font_size(), row_pixels(sheet.row_height(address.row))))
             return;
         const int pixels = measure.needed_pixels(cell, columns_width(sheet, box.first_column, box.last_column));
         int& row = needed[address.row];

@@ -87,7 +87,7 @@ private:
     double scale_;
 };
 
-TextMeasure::TextMeasure(const QString& operation) {
+TextMeasure::TextMeasure(const QString& operation, Shortcuts shortcuts) : shortcuts_(shortcuts) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw EngineError(operation, QStringLiteral("measuring text needs a running QGuiApplication"),
                           QStringLiteral("无法排版单元格文字"));
@@ -101,16 +101,18 @@ TextMeasure::TextKey TextMeasure::key_of(const Cell& cell, double box_width) {
 }
 
 bool TextMeasure::wider_than_box(const Cell& cell, double box_width) {
-    const double room = room_in(box_width);
-    const bool fits_at_most = std::all_of(devices_.begin(), devices_.end(), [&](const auto& device) {
-        const std::optional<double> width = device->width_at_most(cell);
-        return width && *width <= room;
-    });
-    if (fits_at_most) return false;
+    if (shortcuts_ == Shortcuts::taken && surely_narrower_than(cell, room_in(box_width))) return false;
     const TextKey key = key_of(cell, box_width);
     const auto known = wider_.constFind(key);
     if (known != wider_.constEnd()) return *known;
     return wider_.insert(key, measured_wider_than_box(cell, box_width)).value();
+}
+
+bool TextMeasure::surely_narrower_than(const Cell& cell, double room) {
+    return std::all_of(devices_.begin(), devices_.end(), [&](const auto& device) {
+        const std::optional<double> width = device->width_at_most(cell);
+        return width && *width <= room;
+    });
 }
 
 bool TextMeasure::measured_wider_than_box(const Cell& cell, double box_width) {
@@ -148,6 +150,10 @@ int TextMeasure::measured_pixels(const Cell& cell, double box_width) {
         needed = std::max(needed, total + pixels_below_text);
     }
     return whole_pixels(needed);
+}
+
+bool TextMeasure::one_line_surely_fits(double points, int row_pixels) {
+    return shortcuts_ == Shortcuts::taken && single_line_pixels_at_most(points) <= row_pixels;
 }
 
 int TextMeasure::single_line_pixels_at_most(double points) {

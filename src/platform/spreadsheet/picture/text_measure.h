@@ -24,8 +24,12 @@ class MeasuringDevice;
 
 class TextMeasure {
 public:
+    // Whether a text that is sure to fit, by the bounds of its characters and lines, is spared its
+    // layout. Skipped, every text is laid out: the measure the shortcuts must agree with.
+    enum class Shortcuts { taken, skipped };
+
     // Throws EngineError(operation) without a running QGuiApplication.
-    explicit TextMeasure(const QString& operation);
+    explicit TextMeasure(const QString& operation, Shortcuts shortcuts = Shortcuts::taken);
     ~TextMeasure();
     TextMeasure(const TextMeasure&) = delete;
     TextMeasure& operator=(const TextMeasure&) = delete;
@@ -38,8 +42,10 @@ public:
     // the larger of its drawn height and the declared font's line spacing, above the bottom padding.
     int needed_pixels(const Cell& cell, double box_width);
 
-    // The most pixels needed_pixels gives for any unwrapped text at `points`.
-    int single_line_pixels_at_most(double points);
+    // Whether any unwrapped text at `points` is sure, without its layout, to need no more than
+    // `row_pixels`: the tallest line a text can be drawn in fits. Never sure with the shortcuts
+    // skipped.
+    bool one_line_surely_fits(double points, int row_pixels);
 
 private:
     // A cell's text with everything of its format that lays it out.
@@ -59,7 +65,12 @@ private:
     // 96-dpi pixels for one line of line_height(device) pixels at `points`, at every resolution.
     template <typename LineHeight>
     int one_line_pixels(double points, LineHeight&& line_height);
+    // Whether the unwrapped text is sure to fit the room at every resolution by its width bound.
+    bool surely_narrower_than(const Cell& cell, double room);
+    // The most pixels needed_pixels gives for any unwrapped text at `points`.
+    int single_line_pixels_at_most(double points);
 
+    Shortcuts shortcuts_;
     std::vector<std::unique_ptr<MeasuringDevice>> devices_;
     std::map<double, int> single_line_bounds_;   // single_line_pixels_at_most by size
     QHash<TextKey, bool> wider_;
