@@ -2,6 +2,7 @@
 
 #include "bank_file_loader.h"
 #include "print_last_workbook.h"
+#include "print_jobs.h"
 #include "printed_pdf.h"
 #include "recording_display.h"
 #include "openpyxl.h"
@@ -13,7 +14,6 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 
-#include <cups/cups.h>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QTemporaryDir>
@@ -23,25 +23,6 @@
 #include "spreadsheet.h"
 
 namespace {
-
-// The id of the newest job whose title begins with `title`; 0 when the spooler has none.
-int job_id(const QString& title) {
-    cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-    int newest = 0;
-    for (int i = 0; i < count; ++i)
-        if (QString::fromUtf8(jobs[i].title).startsWith(title)) newest = std::max(newest, jobs[i].id);
-    cupsFreeJobs(count, jobs);
-    return newest;
-}
-
-// The PDF the test printer wrote for the job. Its file name ends in "-job_<id>": a title in
-// Chinese is cut and escaped in the name, so the job is found through the spooler.
-std::optional<QString> printed_file(const QString& workbook_name) {
-    const int id = job_id(workbook_name);
-    if (id == 0) return std::nullopt;
-    return printed_pdf::wait_for_pdf(QStringLiteral("-job_%1.pdf").arg(id));
-}
 
 // Builds a unit of 译林版 with answers and prints it with the print button.
 class PrintLastWorkbook : public testing::Test {
@@ -76,7 +57,7 @@ TEST_F(PrintLastWorkbook, PrintsEverySheetInTabOrderOnTheDefaultPrinter) {
     EXPECT_EQ(lines[0], QStringLiteral("已生成文件 ") + state.readyfor_print + QStringLiteral(" (保存在主文件夹的英语题文件夹内)"));
     EXPECT_EQ(lines[1], QStringLiteral("文件打印中...（每一张题目都不一样）"));
 
-    const std::optional<QString> pdf = printed_file(QFileInfo(state.readyfor_print).fileName());
+    const std::optional<QString> pdf = printed_pdf::printed_file_of_newest_job(QFileInfo(state.readyfor_print).fileName());
     ASSERT_TRUE(pdf.has_value()) << "no PDF arrived";
     // Two pages with answers: four sheets, each short enough for one sheet of paper, printed in
     // tab order: each page holds the Latin words of its sheet's items.
@@ -126,7 +107,7 @@ TEST_F(PrintLastWorkbook, AtTheLargeSizeEveryItemsScrambledWordsLieInItsRowOnIts
     state.options.zihao_xialakuang = QStringLiteral("字号：大号");
     build_and_print("grade_6_up_unit_4", 19);   // the unit with the longest sentence of the banks
     if (HasFatalFailure()) return;
-    const std::optional<QString> pdf = printed_file(QFileInfo(state.readyfor_print).fileName());
+    const std::optional<QString> pdf = printed_pdf::printed_file_of_newest_job(QFileInfo(state.readyfor_print).fileName());
     ASSERT_TRUE(pdf.has_value()) << "no PDF arrived";
 
     auto application = spreadsheet::Application::start(spreadsheet::Application::Visibility::hidden);

@@ -5,6 +5,7 @@
 #include "model/workbook_path.h"
 #include "freed_heap_policy.h"
 #include "replacement_file.h"
+#include "text_escapes.h"
 #include "xlsx_formats.h"
 
 #include <QDir>
@@ -67,7 +68,7 @@ void write_cell(lxw_worksheet* worksheet, CellAddress address, const Cell& cell,
     const auto column = lxw_col_t(address.column);
     lxw_error error = LXW_NO_ERROR;
     if (!cell.value.isEmpty())
-        error = worksheet_write_string(worksheet, row, column, cell.value.toUtf8().constData(), format);
+        error = worksheet_write_string(worksheet, row, column, escaped_text(cell.value).toUtf8().constData(), format);
     else if (format)
         error = worksheet_write_blank(worksheet, row, column, format);
     check(error, [&] { return QStringLiteral("cell %1 of sheet %2").arg(cell_reference(address), sheet.name); });

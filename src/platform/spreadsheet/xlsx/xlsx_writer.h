@@ -16,9 +16,10 @@ struct WorkbookView {
 };
 
 // Writes the workbook to `path` (".xlsx" appended unless it ends so) and returns the file written:
-// every cell value as a string, font sizes, horizontal alignment, border lines, wrap text (also on
-// every cell whose value holds a line break), merges, column widths and row heights, sheets in tab
-// order with the active sheet active and selected. Picture objects are not saved. The file is
+// every cell value as a string (a typed "_xHHHH_" escaped, so that it reads back as typed), font
+// sizes, horizontal alignment, border lines, wrap text (also on every cell whose value holds a line
+// break), merges, column widths and row heights, sheets in tab order with the active sheet active
+// and selected. Picture objects are not saved. The file is
 // written beside the target and renamed over it, so a failed save leaves an existing file as it
 // was. Throws EngineError("SaveAs", reason) when the folder is missing or cannot be written, the
 // target cannot be replaced, or the workbook cannot be written.

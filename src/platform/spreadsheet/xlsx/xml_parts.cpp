@@ -1,18 +1,11 @@
 #include "xml_parts.h"
 
 #include "model/engine_error.h"
+#include "text_escapes.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace spreadsheet {
-namespace {
-
-bool is_hex_digit(QChar c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-}  // namespace
 
 std::unique_ptr<XmlPart> parse_part(Package& package, const std::string& name) {
     auto bytes = package.read(name);
@@ -52,24 +45,7 @@ pugi::xml_attribute attribute(const pugi::xml_node& node, const char* name) {
     return {};
 }
 
-QString xml_text(const char* utf8) {
-    QString text = QString::fromUtf8(utf8);
-    if (!text.contains(u"_x")) return text;
-    QString decoded;
-    decoded.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
-            const QStringView digits = QStringView(text).mid(i + 2, 4);
-            if (std::all_of(digits.begin(), digits.end(), is_hex_digit)) {
-                decoded += QChar(char16_t(digits.toUInt(nullptr, 16)));
-                i += 6;
-                continue;
-            }
-        }
-        decoded += text[i];
-    }
-    return decoded;
-}
+QString xml_text(const char* utf8) { return decoded_text(QString::fromUtf8(utf8)); }
 
 bool xml_true(const pugi::xml_attribute& attribute) {
     const std::string_view value = attribute.value();

@@ -17,11 +17,21 @@ QByteArray run_python_script(const char* script, const QStringList& arguments) {
     return python.readAllStandardOutput();
 }
 
-QJsonObject read_with_openpyxl(const QString& file) {
+namespace {
+
+QJsonObject dump_with_openpyxl(const QStringList& arguments) {
     QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(run_python_script("openpyxl_dump.py", {file}), &error);
+    const auto document = QJsonDocument::fromJson(run_python_script("openpyxl_dump.py", arguments), &error);
     if (!document.isObject()) throw std::runtime_error("openpyxl_dump.py wrote no JSON: " + error.errorString().toStdString());
     return document.object();
+}
+
+}  // namespace
+
+QJsonObject read_with_openpyxl(const QString& file) { return dump_with_openpyxl({file}); }
+
+QJsonObject read_with_openpyxl_decoding_escapes(const QString& file) {
+    return dump_with_openpyxl({file, QStringLiteral("--decode-escapes")});
 }
 
 void resave_with_openpyxl(const QString& file, const QString& copy) {

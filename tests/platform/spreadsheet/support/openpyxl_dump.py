@@ -1,11 +1,17 @@
-"""Prints what openpyxl reads from a workbook, as JSON, for the engine's tests to compare."""
+"""Prints what openpyxl reads from a workbook, as JSON, for the engine's tests to compare.
+With --decode-escapes after the file, shared strings have their "_xHHHH_" escapes decoded."""
 import json
 import re
 import sys
 import zipfile
 
 import openpyxl
+import openpyxl.reader.excel
+from openpyxl.cell.text import Text
 from openpyxl.utils import get_column_letter
+from openpyxl.utils.escape import unescape
+from openpyxl.xml.constants import SHEET_MAIN_NS
+from openpyxl.xml.functions import iterparse
 
 
 def side(border_side):
@@ -64,7 +70,20 @@ def drawing_part_count(path):
         return sum(name.startswith(("xl/media/", "xl/drawings/")) for name in archive.namelist())
 
 
+def decoded_string_table(xml_source):
+    """The shared strings with every escape decoded, as spreadsheet programs show them: openpyxl
+    itself only drops each "x005F_" and keeps every other escape as it is stored."""
+    strings = []
+    for _, node in iterparse(xml_source):
+        if node.tag == "{%s}si" % SHEET_MAIN_NS:
+            strings.append(unescape(Text.from_tree(node).content))
+            node.clear()
+    return strings
+
+
 def main():
+    if sys.argv[2:] == ["--decode-escapes"]:
+        openpyxl.reader.excel.read_string_table = decoded_string_table
     workbook = openpyxl.load_workbook(sys.argv[1])
     json.dump({
         "cell_format_count": cell_format_count(sys.argv[1]),
