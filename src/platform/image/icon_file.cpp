@@ -3,8 +3,6 @@
 #include "icon_directory.h"
 #include "picture_file.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPixmap>
 
 #include <algorithm>
@@ -40,14 +38,8 @@ std::vector<IconImage> kept_icon_images(const std::vector<IconImage>& directory)
     return kept;
 }
 
-// A file that is no icon file by its directory, read as one picture. One that Qt's icon decoder
-// still takes, such as a cursor file, is not read: that decoder sizes it by its directory alone.
+// A file that is no icon file by its directory, read as one picture; a cursor file is not read.
 QList<QImage> lone_picture(const QByteArray& file) {
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
-    if (format == "ico" || format == "cur") return {};
     QImage picture = decode_picture(file, max_icon_image_size).image;
     return picture.isNull() ? QList<QImage>{} : QList<QImage>{picture};
 }

@@ -28,6 +28,10 @@ PictureRead read_current(QImageReader& reader, QSize bound) {
     return {RegularFileStatus::ok, std::move(image)};
 }
 
+// Qt's icon decoder sizes an icon or cursor file by its directory and decodes the PNG images in
+// it whole, notes and all: such files are read by the icon reader alone.
+bool is_icon_format(const QByteArray& format) { return format == "ico" || format == "cur"; }
+
 }  // namespace
 
 int max_picture_file_mb(QSize bound) { return allocation_limit_mb(bound) + 1; }
@@ -43,6 +47,7 @@ PictureRead decode_picture(QByteArray bytes, QSize bound, const char* format) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
+    if (!format && is_icon_format(reader.format())) return {RegularFileStatus::unreadable, {}};
     reader.setAllocationLimit(allocation_limit_mb(bound));
     return read_current(reader, bound);
 }

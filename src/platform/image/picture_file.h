@@ -27,13 +27,14 @@ struct PictureRead {
 // 16 bits a channel, and a megabyte of whatever else it carries.
 int max_picture_file_mb(QSize bound);
 
-// A file that is no picture, or one broken, reads as unreadable. `bound` is at most
+// A file that is no picture, or one broken, or an icon file, reads as unreadable. `bound` is at most
 // max_picture_size.
 PictureRead read_picture(const QString& path, QSize bound = max_picture_size);
 
 // A picture held in memory, decoded as read_picture decodes a file's content: its text chunks
 // dropped, its size checked in the header and its decoding held to the bound. `format` names the
-// decoder, or is null for the one the bytes call for.
+// decoder, or is null for the one the bytes call for; an icon or cursor file then reads as
+// unreadable, for only the icon reader bounds what it holds.
 PictureRead decode_picture(QByteArray bytes, QSize bound, const char* format = nullptr);
 
 // The same picture as a pixmap, for a label or button; a null pixmap when it is refused.

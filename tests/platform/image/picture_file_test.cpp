@@ -5,6 +5,7 @@
 #include "picture_file.h"
 
 #include "fifo_trap.h"
+#include "icon_directory.h"
 #include "icon_file.h"
 #include "png_fixtures.h"
 
@@ -99,16 +100,21 @@ TEST_F(PictureFileTest, AFileOfMoreBytesThanAPictureWithinTheBoundNeedsIsRefused
     }
 }
 
-TEST_F(PictureFileTest, AFifoAMissingFileAndAFileThatIsNoPictureGiveNoPicture) {
-    QFile text(path(QStringLiteral("text.png")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("no picture at all");
-    text.close();
+// An icon file at a picture's name is not handed to Qt's icon decoder, which would unpack the
+// notes of the PNG images inside it.
+TEST_F(PictureFileTest, AFifoAMissingFileAFileThatIsNoPictureAndAnIconFileGiveNoPicture) {
+    write(QStringLiteral("text.png"), "no picture at all");
+    QByteArray noted = png_of(small_picture());
+    noted.insert(after_header, compressed_note_chunk());
+    write(QStringLiteral("icon.png"), platform::icon_file_of({{{10, 10}, 32, true, noted}}));
+    ASSERT_EQ(QImage(path(QStringLiteral("icon.png"))).textKeys(), (QStringList{"Comment", "_q_icoOrigDepth"}))
+        << "Qt's icon decoder reads the notes";
     const FifoTrap trap({path(QStringLiteral("pipe.png")), path(QStringLiteral("pipe.ico"))});
     const std::pair<const char*, RegularFileStatus> cases[] = {
         {"pipe.png", RegularFileStatus::not_regular},
         {"none.png", RegularFileStatus::missing},
         {"text.png", RegularFileStatus::unreadable},
+        {"icon.png", RegularFileStatus::unreadable},
     };
     for (const auto& [name, status] : cases) {
         SCOPED_TRACE(name);

@@ -3,6 +3,7 @@
 #include "png_text_chunks.h"
 
 #include "cpu_bounded_run.h"
+#include "picture_file.h"
 #include "png_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -90,25 +91,36 @@ TEST(PngTextChunks, AreDroppedBeforeAndAfterThePixels) {
     }
 }
 
-// A chunk length is a 32-bit number without sign: one of 2^31 or more runs past any file's end,
-// so the chunks before it lose their notes and the bytes from it on stay for the decoder to refuse.
+// A chunk length is a 32-bit number without sign: one of 2^31 or more runs past any file's end.
 // Read with a sign, 0xFFFFFFF4 would measure the chunk at 0 bytes and never move on, 0x80000000 at
-// less than nothing; each runs in a process of its own bound to seconds of processor time.
+// less than nothing; each removal runs in a process of its own bound to seconds of processor time.
+// An ancillary chunk that runs past the end goes, with the rest of the file, which is all its own;
+// from a critical one on the bytes stay for the decoder, which refuses them either way.
 TEST(PngTextChunks, StopAtALengthBeyondTheFileWithoutHangingOrCrashing) {
     const QByteArray notes = png_chunk("tEXt", "Title" + QByteArray(1, '\0') + "short") +
                              png_chunk("tEXt", "Author" + QByteArray(1, '\0') + "someone");
     const QByteArray picture = png_of(small_picture());
-    for (const quint32 length : {0xFFFFFFF4u, 0x80000000u, 0xFFFFFFFFu, 0x7FFFFFFFu, 0xFFFFFFF3u}) {
-        SCOPED_TRACE(testing::Message() << std::hex << length);
-        QByteArray bad = png_chunk("tEXt", QByteArray(200, 'n'));
-        qToBigEndian<quint32>(length, bad.data());
+    const struct {
+        const char* type;
+        quint32 length;
+        bool dropped;
+    } cases[] = {
+        {"tEXt", 0xFFFFFFF4u, true}, {"tEXt", 0x80000000u, true}, {"zTXt", 0xFFFFFFFFu, true},
+        {"iTXt", 0x7FFFFFFFu, true}, {"eXIf", 0x7DFFFFFFu, true}, {"tEXt", 0xFFFFFFF3u, true},
+        {"IDAT", 0xFFFFFFF4u, false}, {"IDAT", 0x80000000u, false}, {"IEND", 0x7FFFFFFFu, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " of " << std::hex << c.length);
+        QByteArray bad = png_chunk(c.type, QByteArray(200, 'n'));
+        qToBigEndian<quint32>(c.length, bad.data());
         QByteArray png = picture;
         png.insert(after_header, notes + bad);
-        const QByteArray rest = png.mid(after_header + notes.size());
         QByteArray stripped = png;
         ASSERT_TRUE(finishes_within_processor_seconds(5, [&] { platform::remove_png_text_chunks(stripped); }));
         platform::remove_png_text_chunks(stripped);
-        EXPECT_EQ(stripped, png.left(after_header) + rest);
+        const QByteArray kept = c.dropped ? QByteArray() : png.mid(after_header + notes.size());
+        EXPECT_EQ(stripped, png.left(after_header) + kept);
+        EXPECT_EQ(platform::decode_picture(png, platform::max_picture_size).status, platform::RegularFileStatus::unreadable);
     }
 }
 
