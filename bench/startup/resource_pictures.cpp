@@ -44,8 +44,19 @@ void write_notes(png_structp png, int notes) {
                         static_cast<std::size_t>(note.size()));
 }
 
-// A PNG of the given size and depth: stored without deflate, for noise is no smaller deflated and
-// the benchmark's set-up stays quick.
+QByteArray deployment_json(int bundles) {
+    QByteArray json = R"({"resource_bundles": [)";
+    for (int index = 0; index < bundles; ++index) {
+        if (index > 0) json += ',';
+        json += QStringLiteral(R"({"title_picture": "title_%1.png", "link_text": "网盘：https://share.example/%1", "code": "ab12"})")
+                    .arg(index)
+                    .toUtf8();
+    }
+    return json + "]}";
+}
+
+}  // namespace
+
 void write_png(const QString& path, const ResourcePictures& pictures, unsigned seed) {
     const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(QFile::encodeName(path).constData(), "wb"), std::fclose);
     if (!file) throw std::runtime_error("cannot write " + path.toStdString());
@@ -71,19 +82,6 @@ void write_png(const QString& path, const ResourcePictures& pictures, unsigned s
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
 }
-
-QByteArray deployment_json(int bundles) {
-    QByteArray json = R"({"resource_bundles": [)";
-    for (int index = 0; index < bundles; ++index) {
-        if (index > 0) json += ',';
-        json += QStringLiteral(R"({"title_picture": "title_%1.png", "link_text": "网盘：https://share.example/%1", "code": "ab12"})")
-                    .arg(index)
-                    .toUtf8();
-    }
-    return json + "]}";
-}
-
-}  // namespace
 
 std::optional<ResourcePictures> parse_resource_pictures(const QString& text) {
     static const QRegularExpression shape(QStringLiteral(R"(^(\d+)x(\d+),(8|16),(\d+)(,flat)?(,notes=(\d+))?$)"));

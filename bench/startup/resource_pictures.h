@@ -22,6 +22,10 @@ struct ResourcePictures {
 // "800x200,16,100,notes=200"; nullopt for any other text.
 std::optional<ResourcePictures> parse_resource_pictures(const QString& text);
 
+// Writes a PNG of the shape's size, depth, pixels and notes, row by row: noise is stored without
+// deflate, for it is no smaller deflated and the benchmark's set-up stays quick.
+void write_png(const QString& path, const ResourcePictures& pictures, unsigned seed);
+
 // Writes 系统文件/resource_img.png and resource/title_<n>.png into `data_folder`, and a
 // deployment.json whose bundles name the title pictures.
 void write_resource_pictures(const QString& data_folder, const ResourcePictures& pictures);

@@ -6,16 +6,8 @@
 # Prints one line a shape: the shape, the mean time of a start and the peak resident memory.
 # The pictures are written to a temporary folder and removed again; noise at 4096 × 4096 takes
 # 64 MB a picture on disk at 8 bits a channel, 128 MB at 16 (",flat" takes next to nothing).
-. "$(dirname "$0")/../stop_on_failure.sh"
-bench=$1
-shift
+. "$(dirname "$0")/start_with_shapes.sh"
+bench=${1:-}
 [ -x "$bench" ] || stop "usage: resource_pictures.sh STARTUP_BENCH SHAPE..."
-report=$(mktemp)
-trap 'rm -f "$report" "$report.errors"' EXIT
-for shape in "$@"; do
-  run_or_stop "$report" env STARTUP_BENCH_RESOURCE_PICTURES="$shape" /usr/bin/time -f 'peak %M kB' \
-    "$bench" --benchmark_filter=BM_SecondStartWithResourcePictures --benchmark_min_time=0.5
-  time=$(awk '/^BM_SecondStartWithResourcePictures/ { print $2, $3 }' "$report")
-  peak=$(grep '^peak' "$report.errors")
-  printf '%-22s start %-12s %s\n' "$shape" "$time" "$peak"
-done
+shift
+start_with_shapes "$bench" BM_SecondStartWithResourcePictures STARTUP_BENCH_RESOURCE_PICTURES "$@"

@@ -1,13 +1,16 @@
 // Start-up until the main window is first shown, offscreen: a second start (marker present), a
 // first run of the version (defaults, marker and welcome picture written), and a second start with
 // the resources pane's pictures that STARTUP_BENCH_RESOURCE_PICTURES describes (see
-// resource_pictures.h; unset: ten bundles of the shipped pictures' size).
+// resource_pictures.h; unset: ten bundles of the shipped pictures' size), and a second start with
+// the window icon that STARTUP_BENCH_WINDOW_ICON describes (see window_icons.h; unset: the shipped
+// icon).
 
 #include "benchmark_run.h"
 #include "headless_devices.h"
 #include "resource_pictures.h"
 #include "spooler_printers.h"
 #include "version_marker.h"
+#include "window_icons.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,6 +116,26 @@ void BM_SecondStartWithResourcePictures(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SecondStartWithResourcePictures)->Unit(benchmark::kMillisecond);
+
+// The first start, which writes the marker, runs with the shipped icon, as above.
+void BM_SecondStartWithWindowIcon(benchmark::State& state) {
+    const QString shape = qEnvironmentVariable("STARTUP_BENCH_WINDOW_ICON");
+    const std::optional<bench::WindowIcon> icon =
+        shape.isEmpty() ? std::nullopt : bench::parse_window_icon(shape);
+    if (!shape.isEmpty() && !icon) {
+        state.SkipWithError("STARTUP_BENCH_WINDOW_ICON is not IMAGES,WIDTHxHEIGHT[,notes=N]");
+        return;
+    }
+    BenchFolders bench;
+    app::ProgramStartup(app::program_inputs(bench.folders())).start();
+    if (icon) bench::write_window_icon(bench.folders().window_icon_file(), *icon);
+    state.SetLabel(shape.isEmpty() ? "shipped" : shape.toStdString());
+    for (auto _ : state) {
+        if (!timed_start(bench.folders(), state)) break;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SecondStartWithWindowIcon)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "cursor_override.h"
 #include "toolbar_actions.h"
 
+#include "icon_file.h"
 #include "picture_file.h"
 
 #include "edition_switch.h"

@@ -3,10 +3,7 @@
 #include "png_text_chunks.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
-
-#include <algorithm>
 
 namespace platform {
 
@@ -31,6 +28,10 @@ PictureRead read_current(QImageReader& reader, QSize bound) {
     return {RegularFileStatus::ok, std::move(image)};
 }
 
+// Qt's icon decoder sizes an icon or cursor file by its directory and decodes the PNG images in
+// it whole, notes and all: such files are read by the icon reader alone.
+bool is_icon_format(const QByteArray& format) { return format == "ico" || format == "cur"; }
+
 }  // namespace
 
 int max_picture_file_mb(QSize bound) { return allocation_limit_mb(bound) + 1; }
@@ -38,30 +39,19 @@ int max_picture_file_mb(QSize bound) { return allocation_limit_mb(bound) + 1; }
 PictureRead read_picture(const QString& path, QSize bound) {
     RegularFileContent file = read_regular_file(path, max_picture_file_mb(bound) * megabyte);
     if (file.status != RegularFileStatus::ok) return {file.status, {}};
-    remove_png_text_chunks(file.content);
-    QBuffer buffer(&file.content);
+    return decode_picture(std::move(file.content), bound);
+}
+
+PictureRead decode_picture(QByteArray bytes, QSize bound, const char* format) {
+    remove_png_text_chunks(bytes);
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    if (!format && is_icon_format(reader.format())) return {RegularFileStatus::unreadable, {}};
     reader.setAllocationLimit(allocation_limit_mb(bound));
     return read_current(reader, bound);
 }
 
 QPixmap read_pixmap(const QString& path) { return QPixmap::fromImage(read_picture(path).image); }
-
-QIcon read_icon(const QString& path) {
-    QFile file;
-    if (open_regular_file(path, file) != RegularFileStatus::ok) return {};
-    QImageReader reader(&file);
-    reader.setAllocationLimit(allocation_limit_mb(max_picture_size));
-    QIcon icon;
-    const int images = std::max(reader.imageCount(), 1);
-    for (int index = 0; index < images; ++index) {
-        if (index > 0 && !reader.jumpToImage(index)) break;
-        const PictureRead image = read_current(reader, max_picture_size);
-        if (image.status == RegularFileStatus::too_large) return {};
-        if (image.status == RegularFileStatus::ok) icon.addPixmap(QPixmap::fromImage(image.image));
-    }
-    return icon;
-}
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures and icons of the data folder, read only from regular files and only up to a size the
+// Pictures of the data folder, read only from regular files and only up to a size the
 // panes and windows can show. The size is checked in the file's header before anything is decoded,
 // so a small file that unpacks into a huge picture costs nothing. A caller that keeps many pictures
 // gives a smaller bound, fit for where they are shown. A picture's file is read whole, up to a
@@ -7,7 +7,6 @@
 
 #include "regular_file.h"
 
-#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -28,15 +27,17 @@ struct PictureRead {
 // 16 bits a channel, and a megabyte of whatever else it carries.
 int max_picture_file_mb(QSize bound);
 
-// A file that is no picture, or one broken, reads as unreadable. `bound` is at most
+// A file that is no picture, or one broken, or an icon file, reads as unreadable. `bound` is at most
 // max_picture_size.
 PictureRead read_picture(const QString& path, QSize bound = max_picture_size);
 
+// A picture held in memory, decoded as read_picture decodes a file's content: its text chunks
+// dropped, its size checked in the header and its decoding held to the bound. `format` names the
+// decoder, or is null for the one the bytes call for; an icon or cursor file then reads as
+// unreadable, for only the icon reader bounds what it holds.
+PictureRead decode_picture(QByteArray bytes, QSize bound, const char* format = nullptr);
+
 // The same picture as a pixmap, for a label or button; a null pixmap when it is refused.
 QPixmap read_pixmap(const QString& path);
-
-// Every image of an icon file (an .ico holds one per size); an empty icon when the file is
-// refused as read_picture refuses it.
-QIcon read_icon(const QString& path);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "control_look.h"
 #include "picture_button.h"
 
+#include "icon_file.h"
 #include "picture_file.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "audio_failure_window.h"
 
+#include "icon_file.h"
 #include "picture_file.h"
 
 #include <QCloseEvent>

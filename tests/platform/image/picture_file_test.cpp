@@ -1,66 +1,24 @@
-// Reading pictures and icons of the data folder: within 4096 × 4096, or the caller's smaller bound,
+// Reading pictures of the data folder: within 4096 × 4096, or the caller's smaller bound,
 // they are decoded; a larger one is refused from its header, and a FIFO at the name is refused
 // without waiting.
 
 #include "picture_file.h"
 
 #include "fifo_trap.h"
+#include "icon_directory.h"
+#include "icon_file.h"
+#include "png_fixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QtEndian>
-
-#include <zlib.h>
 
 namespace {
 
+using namespace png_fixtures;
 using platform::RegularFileStatus;
 
-class PictureFileTest : public testing::Test {
-protected:
-    QString path(const QString& name) const { return folder.filePath(name); }
-    // A one-bit picture: even 5600 × 5600 costs only 4 MB to write, so the test stays light.
-    QString save(int width, int height) const {
-        QImage picture(width, height, QImage::Format_Mono);
-        picture.fill(1);
-        const QString file = path(QStringLiteral("%1x%2.png").arg(width).arg(height));
-        EXPECT_TRUE(picture.save(file));
-        return file;
-    }
-    QString write(const QString& name, const QByteArray& bytes) const {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        return file.fileName();
-    }
-    QTemporaryDir folder;
-};
-
-QImage small_picture() {
-    QImage picture(10, 10, QImage::Format_ARGB32);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 10; ++x) picture.setPixel(x, y, qRgba(x * 20, y * 20, 90, 255 - x));
-    return picture;
-}
-
-QByteArray png_of(const QImage& picture) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return png;
-}
-
-QByteArray png_chunk(const QByteArray& type, const QByteArray& data) {
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(static_cast<quint32>(data.size()), chunk.data());
-    const QByteArray checked = type + data;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(checked.constData()), static_cast<uInt>(checked.size()))), crc.data());
-    return chunk + checked + crc;
-}
+class PictureFileTest : public testing::Test, protected png_fixtures::PictureFolder {};
 
 TEST_F(PictureFileTest, APictureIsDecodedUpToItsBoundAndRefusedFromItsHeaderBeyond) {
     struct Case {
@@ -82,7 +40,7 @@ TEST_F(PictureFileTest, APictureIsDecodedUpToItsBoundAndRefusedFromItsHeaderBeyo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " within " << c.bound.width() << " x " << c.bound.height());
-        const platform::PictureRead read = platform::read_picture(save(c.width, c.height), c.bound);
+        const platform::PictureRead read = platform::read_picture(save_mono(c.width, c.height), c.bound);
         EXPECT_EQ(read.status, c.status);
         if (c.status == RegularFileStatus::ok) {
             EXPECT_EQ(read.image.size(), QSize(c.width, c.height));
@@ -103,20 +61,22 @@ TEST_F(PictureFileTest, ADeepPictureAtTheBoundIsDecodedWithItsDepth) {
     EXPECT_EQ(platform::read_picture(path(QStringLiteral("deep.png")), QSize(800, 199)).status, RegularFileStatus::too_large);
 }
 
-// Four notes of 7.9 MB each packed into 8 KB apiece: read, they cost 130 MB and half a second.
+// Four notes of 7.9 MB each packed into 8 KB apiece, before the pixels or after them: read, they
+// cost 130 MB and half a second.
 TEST_F(PictureFileTest, APicturesCompressedNotesAreNotUnpacked) {
-    const QByteArray note = qCompress(QByteArray(7'900'000, 'a'), 9).mid(4);   // a zlib stream
-    QByteArray png = png_of(small_picture());
-    const qsizetype after_header = 8 + 25;
-    for (int index = 0; index < 4; ++index)
-        png.insert(after_header, png_chunk("zTXt", "Comment" + QByteArray(1, '\0') + QByteArray(1, '\0') + note));
-    ASSERT_LT(png.size(), 40'000);
-    ASSERT_EQ(QImage::fromData(png).textKeys(), QStringList{"Comment"}) << "the notes are well formed";
+    const QByteArray picture = png_of(small_picture());
+    for (const qsizetype at : {after_header, iend_at(picture)}) {
+        SCOPED_TRACE(at);
+        QByteArray png = picture;
+        for (int index = 0; index < 4; ++index) png.insert(at, compressed_note_chunk());
+        ASSERT_LT(png.size(), 40'000);
+        ASSERT_EQ(QImage::fromData(png).textKeys(), QStringList{"Comment"}) << "the notes are well formed";
 
-    const platform::PictureRead read = platform::read_picture(write(QStringLiteral("notes.png"), png));
-    ASSERT_EQ(read.status, RegularFileStatus::ok);
-    EXPECT_EQ(read.image, small_picture());
-    EXPECT_TRUE(read.image.textKeys().isEmpty());
+        const platform::PictureRead read = platform::read_picture(write(QStringLiteral("notes.png"), png));
+        ASSERT_EQ(read.status, RegularFileStatus::ok);
+        EXPECT_EQ(read.image, small_picture());
+        EXPECT_TRUE(read.image.textKeys().isEmpty());
+    }
 }
 
 // A file within 800 × 200 takes 3 MB at most, one within 4096 × 4096 129 MB: a small picture with
@@ -140,16 +100,21 @@ TEST_F(PictureFileTest, AFileOfMoreBytesThanAPictureWithinTheBoundNeedsIsRefused
     }
 }
 
-TEST_F(PictureFileTest, AFifoAMissingFileAndAFileThatIsNoPictureGiveNoPicture) {
-    QFile text(path(QStringLiteral("text.png")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("no picture at all");
-    text.close();
+// An icon file at a picture's name is not handed to Qt's icon decoder, which would unpack the
+// notes of the PNG images inside it.
+TEST_F(PictureFileTest, AFifoAMissingFileAFileThatIsNoPictureAndAnIconFileGiveNoPicture) {
+    write(QStringLiteral("text.png"), "no picture at all");
+    QByteArray noted = png_of(small_picture());
+    noted.insert(after_header, compressed_note_chunk());
+    write(QStringLiteral("icon.png"), platform::icon_file_of({{{10, 10}, 32, true, noted}}));
+    ASSERT_EQ(QImage(path(QStringLiteral("icon.png"))).textKeys(), (QStringList{"Comment", "_q_icoOrigDepth"}))
+        << "Qt's icon decoder reads the notes";
     const FifoTrap trap({path(QStringLiteral("pipe.png")), path(QStringLiteral("pipe.ico"))});
     const std::pair<const char*, RegularFileStatus> cases[] = {
         {"pipe.png", RegularFileStatus::not_regular},
         {"none.png", RegularFileStatus::missing},
         {"text.png", RegularFileStatus::unreadable},
+        {"icon.png", RegularFileStatus::unreadable},
     };
     for (const auto& [name, status] : cases) {
         SCOPED_TRACE(name);
@@ -157,15 +122,8 @@ TEST_F(PictureFileTest, AFifoAMissingFileAndAFileThatIsNoPictureGiveNoPicture) {
         EXPECT_EQ(read.status, status);
         EXPECT_TRUE(read.image.isNull());
     }
-    EXPECT_TRUE(platform::read_icon(path(QStringLiteral("pipe.ico"))).isNull());
+    EXPECT_TRUE(platform::read_icon(path(QStringLiteral("pipe.ico"))).isNull()) << "icons are read the same way";
     EXPECT_FALSE(trap.released_a_waiting_reader());
-}
-
-TEST_F(PictureFileTest, AnIconKeepsEveryImageOfItsFileAndIsRefusedWholeWhenOneIsTooLarge) {
-    const QIcon shipped = platform::read_icon(QStringLiteral(SHIPPED_ICON));
-    EXPECT_EQ(shipped.availableSizes().size(), 3);
-    EXPECT_TRUE(platform::read_icon(save(5600, 5600)).isNull());
-    EXPECT_EQ(platform::read_icon(save(4096, 16)).availableSizes(), (QList<QSize>{QSize(4096, 16)}));
 }
 
 }  // namespace

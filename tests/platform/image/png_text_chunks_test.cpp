@@ -2,27 +2,21 @@
 
 #include "png_text_chunks.h"
 
+#include "cpu_bounded_run.h"
+#include "picture_file.h"
+#include "png_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QImage>
 #include <QtEndian>
 
+#include <vector>
+
 namespace {
 
-// The chunk types of a PNG file in order; "(rest)" for bytes that hold no whole chunk.
-QStringList chunk_types(const QByteArray& png) {
-    QStringList types;
-    qsizetype at = 8;
-    while (png.size() - at >= 12) {
-        const qsizetype chunk = qFromBigEndian<quint32>(png.constData() + at) + 12;
-        if (chunk > png.size() - at) break;
-        types << QString::fromLatin1(png.mid(at + 4, 4));
-        at += chunk;
-    }
-    if (at < png.size()) types << QStringLiteral("(rest)");
-    return types;
-}
+using namespace png_fixtures;
 
 // A picture with a note of each kind of text chunk the writer knows: short, long and not Latin-1.
 QByteArray png_with_notes() {
@@ -72,13 +66,62 @@ TEST(PngTextChunks, LeaveOtherFilesAsTheyAre) {
 
 TEST(PngTextChunks, LeaveTheBytesFromAChunkCutShortOn) {
     const QByteArray png = png_with_notes();
-    const qsizetype iend = png.lastIndexOf("IEND") - 4;
+    const qsizetype iend = iend_at(png);
     QByteArray cut = png.left(iend + 6);   // IEND's length and half its type
     platform::remove_png_text_chunks(cut);
     QStringList expected = without_text(chunk_types(png));
     expected.back() = QStringLiteral("(rest)");   // in place of IEND
     EXPECT_EQ(chunk_types(cut), expected);
     EXPECT_TRUE(cut.endsWith(png.mid(iend, 6)));
+}
+
+// Notes stand before the pixels or after them, where a writer put them last.
+TEST(PngTextChunks, AreDroppedBeforeAndAfterThePixels) {
+    const QByteArray picture = png_of(small_picture());
+    const QByteArray note = compressed_note_chunk();
+    const QByteArray short_note = png_chunk("tEXt", "Title" + QByteArray(1, '\0') + "x");
+    const std::pair<const char*, qsizetype> places[] = {{"after the header", after_header}, {"after the pixels", iend_at(picture)}};
+    for (const auto& [place, at] : places) {
+        SCOPED_TRACE(place);
+        QByteArray png = picture;
+        png.insert(at, note + short_note + note);
+        ASSERT_EQ(decoded(png).textKeys(), (QStringList{"Comment", "Title"})) << "the notes are well formed";
+        platform::remove_png_text_chunks(png);
+        EXPECT_EQ(png, picture);
+    }
+}
+
+// A chunk length is a 32-bit number without sign: one of 2^31 or more runs past any file's end.
+// Read with a sign, 0xFFFFFFF4 would measure the chunk at 0 bytes and never move on, 0x80000000 at
+// less than nothing; each removal runs in a process of its own bound to seconds of processor time.
+// An ancillary chunk that runs past the end goes, with the rest of the file, which is all its own;
+// from a critical one on the bytes stay for the decoder, which refuses them either way.
+TEST(PngTextChunks, StopAtALengthBeyondTheFileWithoutHangingOrCrashing) {
+    const QByteArray notes = png_chunk("tEXt", "Title" + QByteArray(1, '\0') + "short") +
+                             png_chunk("tEXt", "Author" + QByteArray(1, '\0') + "someone");
+    const QByteArray picture = png_of(small_picture());
+    const struct {
+        const char* type;
+        quint32 length;
+        bool dropped;
+    } cases[] = {
+        {"tEXt", 0xFFFFFFF4u, true}, {"tEXt", 0x80000000u, true}, {"zTXt", 0xFFFFFFFFu, true},
+        {"iTXt", 0x7FFFFFFFu, true}, {"eXIf", 0x7DFFFFFFu, true}, {"tEXt", 0xFFFFFFF3u, true},
+        {"IDAT", 0xFFFFFFF4u, false}, {"IDAT", 0x80000000u, false}, {"IEND", 0x7FFFFFFFu, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " of " << std::hex << c.length);
+        QByteArray bad = png_chunk(c.type, QByteArray(200, 'n'));
+        qToBigEndian<quint32>(c.length, bad.data());
+        QByteArray png = picture;
+        png.insert(after_header, notes + bad);
+        QByteArray stripped = png;
+        ASSERT_TRUE(finishes_within_processor_seconds(5, [&] { platform::remove_png_text_chunks(stripped); }));
+        platform::remove_png_text_chunks(stripped);
+        const QByteArray kept = c.dropped ? QByteArray() : png.mid(after_header + notes.size());
+        EXPECT_EQ(stripped, png.left(after_header) + kept);
+        EXPECT_EQ(platform::decode_picture(png, platform::max_picture_size).status, platform::RegularFileStatus::unreadable);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+// Reading window icons: each image sized from its own header and kept when it fits 256 × 256, one
+// image a size (the deepest), sixteen sizes at most, a PNG image's notes never unpacked, and the
+// file read whole only up to its byte bound.
+
+#include "icon_directory.h"
+#include "icon_file.h"
+
+#include "png_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <vector>
+
+namespace {
+
+using namespace png_fixtures;
+
+struct Entry {
+    QImage image;
+    int bits = 32;   // as the directory entry says
+};
+
+// An icon file of the images as PNG files.
+QByteArray ico_of_pngs(const std::vector<Entry>& entries) {
+    std::vector<QByteArray> pngs;
+    for (const Entry& entry : entries) pngs.push_back(png_of(entry.image));
+    std::vector<platform::IconImage> images;
+    for (std::size_t i = 0; i < entries.size(); ++i) images.push_back({entries[i].image.size(), entries[i].bits, true, pngs[i]});
+    return platform::icon_file_of(images);
+}
+
+QImage filled(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+QImage mono(QSize size) {
+    QImage image(size, QImage::Format_Mono);
+    image.fill(1);
+    return image;
+}
+
+QList<QSize> sizes_of(const QList<QImage>& images) {
+    QList<QSize> sizes;
+    for (const QImage& image : images) sizes << image.size();
+    return sizes;
+}
+
+QByteArray content_of(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// Every image of the file as Qt's icon decoder reads the whole file.
+QList<QImage> images_qt_reads(const QByteArray& ico) {
+    QBuffer buffer;
+    buffer.setData(ico);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    QList<QImage> images;
+    for (int index = 0; index < reader.imageCount() && reader.jumpToImage(index); ++index) images << reader.read();
+    return images;
+}
+
+class IconFileTest : public testing::Test, protected PictureFolder {};
+
+// The shipped icons hold bitmaps, each decoded alone: the pixels are those of the whole file.
+TEST_F(IconFileTest, ShippedIconsDecodeAsQtDecodesTheWholeFile) {
+    for (const char* shipped : {SHIPPED_WINDOW_ICON, SHIPPED_ERROR_ICON}) {
+        SCOPED_TRACE(shipped);
+        const QByteArray ico = content_of(QString::fromUtf8(shipped));
+        const QList<QImage> expected = images_qt_reads(ico);
+        ASSERT_EQ(sizes_of(expected), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+        const QList<QImage> images = platform::icon_images(ico);
+        ASSERT_EQ(sizes_of(images), sizes_of(expected));
+        for (qsizetype i = 0; i < images.size(); ++i)
+            EXPECT_EQ(images[i].convertToFormat(QImage::Format_ARGB32), expected[i].convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(platform::read_icon(QString::fromUtf8(shipped)).availableSizes(), sizes_of(expected));
+    }
+}
+
+// A bitmap's info header: its size, and a height that counts the mask's rows too.
+QByteArray bitmap_claiming(qint32 width, qint32 height) {
+    const QByteArray shipped = content_of(QStringLiteral(SHIPPED_ERROR_ICON));
+    const std::vector<platform::IconImage> images = *platform::icon_directory(shipped);
+    QByteArray bitmap = images.front().bytes.toByteArray();
+    qToLittleEndian<qint32>(width, bitmap.data() + 4);
+    qToLittleEndian<qint32>(height, bitmap.data() + 8);
+    return bitmap;
+}
+
+TEST_F(IconFileTest, ImagesLargerThan256AreSkippedByTheSizeTheirOwnHeadersGive) {
+    const QByteArray big_bitmap = bitmap_claiming(4096, 8192), upside_down = bitmap_claiming(16, -32);
+    const QByteArray pngs[] = {png_of(mono({16, 16})), png_of(mono({4096, 4096})), png_of(mono({256, 256})),
+                               png_of(mono({257, 16})), png_of(mono({16, 257}))};
+    std::vector<platform::IconImage> images;
+    for (const QByteArray& png : pngs) images.push_back({{}, 32, true, png});
+    images.push_back({{4096, 4096}, 32, false, big_bitmap});
+    images.push_back({{16, 16}, 32, false, upside_down});
+    // Every directory entry says 16 × 16 or 0 × 0 (256 and more): the headers tell.
+    const QString ico = write(QStringLiteral("sizes.ico"), platform::icon_file_of(images));
+    EXPECT_EQ(sizes_of(platform::icon_images(content_of(ico))), (QList<QSize>{{16, 16}, {256, 256}}));
+    EXPECT_EQ(platform::read_icon(ico).availableSizes(), (QList<QSize>{{16, 16}, {256, 256}}));
+}
+
+TEST_F(IconFileTest, OfImagesOfOneSizeTheFirstOfTheDeepestIsKept) {
+    const QSize size(32, 32);
+    const QByteArray ico = ico_of_pngs({{filled(size, Qt::red), 8},
+                                        {filled({16, 16}, Qt::black), 32},
+                                        {filled(size, Qt::blue), 32},
+                                        {filled(size, Qt::green), 24},
+                                        {filled(size, Qt::yellow), 32}});
+    const QList<QImage> images = platform::icon_images(ico);
+    ASSERT_EQ(sizes_of(images), (QList<QSize>{size, {16, 16}}));
+    EXPECT_EQ(images.front().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+TEST_F(IconFileTest, ImagesBeyondTheFirstSixteenSizesAreSkipped) {
+    std::vector<Entry> entries;
+    QList<QSize> first_sixteen;
+    for (int side = 1; side <= 20; ++side) {
+        entries.push_back({filled({side, side}, Qt::darkCyan)});
+        if (side <= platform::max_icon_images) first_sixteen << QSize(side, side);
+    }
+    EXPECT_EQ(sizes_of(platform::icon_images(ico_of_pngs(entries))), first_sixteen);
+}
+
+// Four notes of 7.9 MB packed into 8 KB apiece, before a PNG image's pixels and after them.
+TEST_F(IconFileTest, APngImagesCompressedNotesAreNotUnpacked) {
+    QByteArray png = png_of(small_picture());
+    for (int index = 0; index < 2; ++index) {
+        png.insert(after_header, compressed_note_chunk());
+        png.insert(iend_at(png), compressed_note_chunk());
+    }
+    ASSERT_EQ(QImage::fromData(png).textKeys(), QStringList{"Comment"}) << "the notes are well formed";
+    const QList<QImage> images = platform::icon_images(platform::icon_file_of({{{10, 10}, 32, true, png}}));
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images.front(), small_picture());
+    EXPECT_TRUE(images.front().textKeys().isEmpty());
+}
+
+TEST_F(IconFileTest, AFileOfMoreBytesThanTheBoundIsRefusedUnread) {
+    const QByteArray ico = ico_of_pngs({{small_picture()}});
+    const std::pair<qint64, bool> cases[] = {{platform::max_icon_file_bytes, true}, {platform::max_icon_file_bytes + 1, false}};
+    for (const auto& [bytes, kept] : cases) {
+        SCOPED_TRACE(bytes);
+        const QString file = write(QStringLiteral("padded.ico"), ico + QByteArray(bytes - ico.size(), '\0'));
+        EXPECT_EQ(platform::read_icon(file).availableSizes(), (kept ? QList<QSize>{{10, 10}} : QList<QSize>{}));
+    }
+}
+
+QByteArray with_word(QByteArray bytes, qsizetype at, quint32 value) {
+    qToLittleEndian<quint32>(value, bytes.data() + at);
+    return bytes;
+}
+
+TEST_F(IconFileTest, BrokenEntriesAreLeftOutAndAFileThatIsNoIconIsReadAsOnePicture) {
+    const QByteArray two = ico_of_pngs({{filled({16, 16}, Qt::red)}, {filled({32, 32}, Qt::blue)}});
+    QByteArray cursor = two;
+    cursor[2] = 2;
+    const struct {
+        const char* what;
+        QByteArray file;
+        QList<QSize> sizes;
+    } cases[] = {
+        {"an offset past the end", with_word(two, 6 + 12, quint32(two.size())), {{32, 32}}},
+        {"a length past the end", with_word(two, 6 + 16 + 8, 0xFFFFFFF0u), {{16, 16}}},
+        {"an offset that wraps", with_word(two, 6 + 12, 0xFFFFFFFFu), {{32, 32}}},
+        {"a directory cut short", two.left(6 + 16), {}},
+        {"a cursor", cursor, {}},
+        {"a PNG file", png_of(filled({48, 48}, Qt::red)), {{48, 48}}},
+        {"a PNG file larger than an icon", png_of(mono({300, 300})), {}},
+        {"no picture at all", QByteArray("no picture at all"), {}},
+        {"nothing", QByteArray(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sizes_of(platform::icon_images(c.file)), c.sizes);
+    }
+}
+
+}  // namespace

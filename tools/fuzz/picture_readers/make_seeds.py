@@ -1,0 +1,117 @@
+"""Writes the seeds of the picture readers' fuzzer: small PNG files of several kinds, PNG files with
+notes before and after their pixels and with chunk lengths beyond any file's end, icon files of
+bitmap and PNG images, each prefixed with the byte that picks the reader (see
+picture_readers_fuzzer.cpp), and the icon files given.
+Usage: make_seeds.py CORPUS_FOLDER [FILE.ico...]"""
+import os
+import struct
+import sys
+import zlib
+
+SIGNATURE = b"\x89PNG\r\n\x1a\n"
+TEXT_CHUNKS, PANE, LARGEST, ICON = 0, 1, 2, 3
+
+
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png(width, height, depth, colour, rows, extra_before=b"", extra_after=b""):
+    header = struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, 0)
+    pixels = zlib.compress(b"".join(b"\x00" + row for row in rows), 9)
+    return (SIGNATURE + chunk(b"IHDR", header) + extra_before + chunk(b"IDAT", pixels) + extra_after
+            + chunk(b"IEND", b""))
+
+
+def rgba(width, height):
+    return png(width, height, 8, 6, [b"".join(bytes((x * 20 % 256, y * 20 % 256, 90, (255 - x) % 256)) for x in range(width))
+                                     for y in range(height)])
+
+
+def gray16(width, height):
+    return png(width, height, 16, 0, [b"".join(struct.pack(">H", (x * 3000 + y * 7) % 65536) for x in range(width))
+                                      for y in range(height)])
+
+
+def palette(width, height):
+    colours = chunk(b"PLTE", bytes(range(48))) + chunk(b"tRNS", bytes((255, 128, 0)))
+    return png(width, height, 8, 3, [bytes((x + y) % 16 for x in range(width)) for y in range(height)], colours)
+
+
+def mono(width, height):
+    return png(width, height, 1, 0, [b"\xff" * ((width + 7) // 8)] * height)
+
+
+def notes():
+    compressed = chunk(b"zTXt", b"Comment\x00\x00" + zlib.compress(b"a" * 7_900_000, 9))
+    return (chunk(b"tEXt", b"Title\x00short") + compressed
+            + chunk(b"iTXt", b"Author\x00\x00\x00\x00\x00" + "出题器".encode()))
+
+
+def with_length(picture, length):
+    """The picture with a note whose length field says `length`, before its pixels."""
+    bad = bytearray(chunk(b"tEXt", b"n" * 200))
+    bad[0:4] = struct.pack(">I", length)
+    at = len(SIGNATURE) + 25
+    return picture[:at] + chunk(b"tEXt", b"Title\x00short") + bytes(bad) + picture[at:]
+
+
+def icon(images):
+    """An icon file of (width, height, bits, data) images."""
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for width, height, bits, data in images:
+        directory += struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0, 1, bits, len(data), offset)
+        offset += len(data)
+    return directory + b"".join(data for _, _, _, data in images)
+
+
+def bitmap(width, height):
+    """A 32-bit bitmap image as an icon holds it: info header, pixels bottom up, then the mask."""
+    header = struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    pixels = b"".join(bytes((x * 16 % 256, y * 16 % 256, 200, 255)) for y in range(height) for x in range(width))
+    mask = b"\x00" * (((width + 31) // 32) * 4 * height)
+    return header + pixels + mask
+
+
+def seeds(ico_files):
+    small = rgba(10, 10)
+    pictures = {
+        "rgba": small,
+        "gray16": gray16(40, 20),
+        "palette": palette(16, 16),
+        "mono_4096": mono(4096, 4096),
+        "notes_before_pixels": png(10, 10, 8, 6, [b"\x80" * 40] * 10, notes()),
+        "notes_after_pixels": png(10, 10, 8, 6, [b"\x80" * 40] * 10, b"", notes()),
+        "four_notes_of_8_mb": png(10, 10, 8, 6, [b"\x80" * 40] * 10, notes() * 2, notes() * 2),
+        "length_fffffff4": with_length(small, 0xFFFFFFF4),
+        "length_80000000": with_length(small, 0x80000000),
+    }
+    for name, picture in pictures.items():
+        yield name + "_chunks", bytes([TEXT_CHUNKS]) + picture[len(SIGNATURE):]
+        yield name + "_pane", bytes([PANE]) + picture
+        yield name + "_largest", bytes([LARGEST]) + picture
+    icons = {
+        "bitmaps": icon([(16, 16, 32, bitmap(16, 16)), (32, 32, 32, bitmap(32, 32))]),
+        "pngs": icon([(16, 16, 32, rgba(16, 16)), (256, 256, 32, mono(256, 256)),
+                      (10, 10, 32, pictures["notes_after_pixels"])]),
+        "oversized": icon([(4096, 4096, 32, mono(4096, 4096)), (16, 16, 32, bitmap(16, 16)[:4]
+                           + struct.pack("<ii", 4096, 8192) + bitmap(16, 16)[12:])]),
+        "one_size_twice": icon([(16, 16, 8, rgba(16, 16)), (16, 16, 32, bitmap(16, 16))]),
+    }
+    for path in ico_files:
+        with open(path, "rb") as f:
+            icons[os.path.splitext(os.path.basename(path))[0]] = f.read()
+    for name, ico in icons.items():
+        yield name + "_icon", bytes([ICON]) + ico
+        yield name + "_ico_as_picture", bytes([PANE]) + ico
+
+
+def main():
+    corpus = sys.argv[1]
+    for name, seed in seeds(sys.argv[2:]):
+        with open(os.path.join(corpus, name), "wb") as f:
+            f.write(seed)
+
+
+main()
