@@ -1,5 +1,7 @@
 #include "icon_directory.h"
 
+#include "png_text_chunks.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -11,7 +13,6 @@ namespace {
 
 constexpr qsizetype directory_bytes = 6;
 constexpr qsizetype entry_bytes = 16;
-constexpr QByteArrayView png_signature("\x89PNG\r\n\x1a\n", 8);
 // The signature, IHDR's length and type, its width and height.
 constexpr qsizetype png_header_bytes = 24;
 constexpr qsizetype bitmap_info_bytes = 40;

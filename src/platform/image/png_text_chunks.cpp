@@ -9,7 +9,6 @@ namespace platform {
 
 namespace {
 
-constexpr QByteArrayView png_signature("\x89PNG\r\n\x1a\n", 8);
 // A chunk's length and type before its data, its checksum after.
 constexpr qsizetype chunk_header_bytes = 8;
 constexpr qsizetype chunk_frame_bytes = chunk_header_bytes + 4;

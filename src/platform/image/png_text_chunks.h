@@ -6,8 +6,12 @@
 // length before reading it, so a note of 300 bytes claiming 2 GB reserved 2 GB.
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace platform {
+
+// The first eight bytes of every PNG file.
+inline constexpr QByteArrayView png_signature("\x89PNG\r\n\x1a\n", 8);
 
 // Removes the text chunks from `file` in place when it holds a PNG, and an ancillary chunk cut
 // short at its end. Anything else stays as it is, and so do a PNG's last bytes from a critical

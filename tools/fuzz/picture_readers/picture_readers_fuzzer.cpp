@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr QByteArrayView png_signature("\x89PNG\r\n\x1a\n", 8);
+using platform::png_signature;
 constexpr std::size_t megabyte = 1024 * 1024;
 
 void require(bool promise) {
