@@ -46,7 +46,8 @@ QImage preview_picture(spreadsheet::Worksheet& sheet, GeneratorState& state) {
 }
 
 QImage placeholder_picture(GeneratorState& state) {
-    state.print_preview_img = platform::read_picture(state.data_folder + QStringLiteral("/print_preview.png")).image;
+    const QString file = state.data_folder + QStringLiteral("/print_preview.png");
+    state.print_preview_img = platform::read_picture(file, max_preview_pane_picture_size).image;
     return state.print_preview_img;
 }
 

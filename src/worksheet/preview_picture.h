@@ -13,6 +13,10 @@ namespace worksheet {
 // Every preview picture is this wide.
 inline constexpr int yulan_picture_size_width = 600;
 
+// The largest picture the preview pane shows from the data folder (the placeholder and the welcome
+// picture, both 600 wide): wider than the pane, and two pane heights tall.
+inline constexpr QSize max_preview_pane_picture_size{800, 1200};
+
 // The height of a w × h picture scaled to 600 pixels wide: h / (w / 600) in double precision,
 // cut toward zero (304 × 228 gives 449).
 int preview_height(int width, int height);
@@ -28,7 +32,8 @@ QString yulan_file(const QString& output_folder);
 QImage preview_picture(spreadsheet::Worksheet& sheet, GeneratorState& state);
 
 // Loads 系统文件/print_preview.png afresh, holds it in print_preview_img and returns it, to be
-// shown at its own size; a missing file gives a null picture, which shows nothing.
+// shown at its own size; a missing file, or one beyond max_preview_pane_picture_size, gives a null
+// picture, which shows nothing.
 QImage placeholder_picture(GeneratorState& state);
 
 }  // namespace worksheet

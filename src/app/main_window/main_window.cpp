@@ -9,6 +9,7 @@
 
 #include "edition_switch.h"
 
+#include "preview_picture.h"
 #include "print_last_workbook.h"
 #include "unit_operation.h"
 
@@ -63,7 +64,7 @@ MainWindow::MainWindow(MainWindowSetup setup)
     build_toolbar();
     build_text_boxes();
     t1_->setPlainText(setup.status_text);
-    if (setup.welcome_interface) t2_->show_picture(platform::read_picture(data_file(QStringLiteral("welcome.png"))).image);
+    if (setup.welcome_interface) t2_->show_picture(platform::read_picture(data_file(QStringLiteral("welcome.png")), worksheet::max_preview_pane_picture_size).image);
     build_sheet_count_buttons();
     build_mode_buttons();
     build_title_and_count();

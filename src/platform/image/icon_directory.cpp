@@ -1,11 +1,10 @@
 #include "icon_directory.h"
 
-#include "png_text_chunks.h"
+#include "icon_bitmap.h"
+#include "little_endian.h"
+#include "png_header.h"
 
 #include <QtEndian>
-
-#include <algorithm>
-#include <limits>
 
 namespace platform {
 
@@ -13,30 +12,10 @@ namespace {
 
 constexpr qsizetype directory_bytes = 6;
 constexpr qsizetype entry_bytes = 16;
-// The signature, IHDR's length and type, its width and height.
-constexpr qsizetype png_header_bytes = 24;
-constexpr qsizetype bitmap_info_bytes = 40;
 
-template <typename Number>
-Number little_endian_at(QByteArrayView bytes, qsizetype at) {
-    return qFromLittleEndian<Number>(bytes.data() + at);
-}
-
-int clamped_side(qint64 side) { return static_cast<int>(std::min<qint64>(side, std::numeric_limits<int>::max())); }
-
-// The size a PNG's IHDR gives; nullopt without one.
 std::optional<QSize> png_size(QByteArrayView image) {
-    if (image.size() < png_header_bytes || image.first(8) != png_signature || image.sliced(12, 4) != "IHDR")
-        return std::nullopt;
-    return QSize(clamped_side(qFromBigEndian<quint32>(image.data() + 16)),
-                 clamped_side(qFromBigEndian<quint32>(image.data() + 20)));
-}
-
-// The size a bitmap's info header gives: its height counts the mask's rows too, so it is halved.
-std::optional<QSize> bitmap_size(QByteArrayView image) {
-    if (image.size() < bitmap_info_bytes || little_endian_at<quint32>(image, 0) < bitmap_info_bytes)
-        return std::nullopt;
-    return QSize(little_endian_at<qint32>(image, 4), little_endian_at<qint32>(image, 8) / 2);
+    const std::optional<PngHeader> header = png_header(image);
+    return header ? std::optional<QSize>(header->size()) : std::nullopt;
 }
 
 template <typename Number>
@@ -56,7 +35,7 @@ std::optional<IconImage> entry_at(QByteArrayView file, qsizetype at) {
     image.bits = little_endian_at<quint16>(file, at + 6);
     image.bytes = file.sliced(offset, length);
     image.png = image.bytes.startsWith(png_signature);
-    const std::optional<QSize> size = image.png ? png_size(image.bytes) : bitmap_size(image.bytes);
+    const std::optional<QSize> size = image.png ? png_size(image.bytes) : icon_bitmap_size(image.bytes);
     if (!size) return std::nullopt;
     image.size = *size;
     return image;

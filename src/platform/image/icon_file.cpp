@@ -1,8 +1,11 @@
 #include "icon_file.h"
 
+#include "icon_bitmap.h"
 #include "icon_directory.h"
 #include "picture_file.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPixmap>
 
 #include <algorithm>
@@ -17,41 +20,57 @@ bool within_icon_bound(QSize size) {
            size.height() <= max_icon_image_size.height();
 }
 
-// A bitmap image is decoded by Qt's icon decoder, alone in an icon file of its own.
-QImage decoded(const IconImage& image) {
-    if (image.png) return decode_picture(image.bytes.toByteArray(), max_icon_image_size, "png").image;
-    return decode_picture(icon_file_of({image}), max_icon_image_size, "ico").image;
+// A whole bitmap is decoded by Qt's icon decoder, named and never chosen from the content, alone in
+// an icon file of its own.
+QImage decoded_bitmap(const IconImage& image) {
+    if (!is_whole_icon_bitmap(image.bytes)) return {};
+    QByteArray ico = icon_file_of({image});
+    QBuffer buffer(&ico);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    return picture_within(reader.read(), max_icon_image_size).image;
 }
 
-// The images of the directory an icon keeps, in the directory's order.
-std::vector<IconImage> kept_icon_images(const std::vector<IconImage>& directory) {
-    std::vector<IconImage> kept;
+QImage decoded(const IconImage& image) {
+    return image.png ? decode_picture(image.bytes, max_icon_image_size).image : decoded_bitmap(image);
+}
+
+// The images of each size the icon may keep, sizes in the order they first come, each size's
+// images from the deepest by the directory, the first of equal depths first.
+std::vector<std::vector<IconImage>> candidates_by_size(const std::vector<IconImage>& directory) {
+    std::vector<std::vector<IconImage>> sizes;
     for (const IconImage& image : directory) {
         if (!within_icon_bound(image.size)) continue;
-        auto same_size = std::find_if(kept.begin(), kept.end(), [&](const IconImage& k) { return k.size == image.size; });
-        if (same_size == kept.end()) {
-            if (int(kept.size()) < max_icon_images) kept.push_back(image);
-        } else if (image.bits > same_size->bits) {
-            *same_size = image;
+        auto same = std::find_if(sizes.begin(), sizes.end(), [&](const auto& size) { return size.front().size == image.size; });
+        if (same != sizes.end()) {
+            same->push_back(image);
+        } else if (int(sizes.size()) < max_icon_images) {
+            sizes.push_back({image});
         }
     }
-    return kept;
+    for (auto& images : sizes)
+        std::stable_sort(images.begin(), images.end(), [](const IconImage& a, const IconImage& b) { return a.bits > b.bits; });
+    return sizes;
 }
 
-// A file that is no icon file by its directory, read as one picture; a cursor file is not read.
-QList<QImage> lone_picture(const QByteArray& file) {
-    QImage picture = decode_picture(file, max_icon_image_size).image;
-    return picture.isNull() ? QList<QImage>{} : QList<QImage>{picture};
+// The deepest of one size's images that decodes; a null image when none of the first tries does.
+QImage deepest_decoded(const std::vector<IconImage>& images) {
+    const auto tried = images.begin() + std::min<std::ptrdiff_t>(qsizetype(images.size()), max_icon_tries);
+    for (auto image = images.begin(); image != tried; ++image)
+        if (QImage picture = decoded(*image); !picture.isNull()) return picture;
+    return {};
 }
 
 }  // namespace
 
 QList<QImage> icon_images(const QByteArray& file) {
     const std::optional<std::vector<IconImage>> directory = icon_directory(file);
-    if (!directory) return lone_picture(file);
+    if (!directory) return {};
     QList<QImage> images;
-    for (const IconImage& image : kept_icon_images(*directory))
-        if (QImage picture = decoded(image); !picture.isNull()) images.push_back(std::move(picture));
+    for (const std::vector<IconImage>& size : candidates_by_size(*directory))
+        if (QImage picture = deepest_decoded(size); !picture.isNull()) images.push_back(std::move(picture));
     return images;
 }
 

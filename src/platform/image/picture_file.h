@@ -1,12 +1,14 @@
 #pragma once
-// Pictures of the data folder, read only from regular files and only up to a size the
-// panes and windows can show. The size is checked in the file's header before anything is decoded,
-// so a small file that unpacks into a huge picture costs nothing. A caller that keeps many pictures
-// gives a smaller bound, fit for where they are shown. A picture's file is read whole, up to a
-// number of bytes that follows from the bound, and a PNG's text chunks are dropped unread.
+// Pictures of the data folder, read only from regular files, only as PNG and only up to the size of
+// the place they are drawn in. Each file is read whole, up to a number of bytes that follows from
+// its bound, and screened before it is decoded (png_screening.h): its size is checked in its
+// header, only the chunks that draw are kept, and its pixel data must inflate to no more than its
+// rows take. The decoder is named, never chosen from the content, and what it gives is held to the
+// bound again.
 
 #include "regular_file.h"
 
+#include <QByteArrayView>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -14,11 +16,12 @@
 
 namespace platform {
 
-// Larger than every pane and window of the program; a picture of this size decodes into 64 MB.
+// The largest bound of any place: a picture of this size decodes into 128 MB at 64 bits a pixel.
 constexpr QSize max_picture_size{4096, 4096};
 
 struct PictureRead {
-    // too_large: wider or taller than the bound, or a file of more than max_picture_file_mb(bound)
+    // too_large: wider or taller than the bound, or a file of more than max_picture_file_mb(bound).
+    // unreadable: no PNG, or broken, or refused by its screening.
     RegularFileStatus status = RegularFileStatus::ok;
     QImage image;   // null unless status is ok
 };
@@ -27,17 +30,17 @@ struct PictureRead {
 // 16 bits a channel, and a megabyte of whatever else it carries.
 int max_picture_file_mb(QSize bound);
 
-// A file that is no picture, or one broken, or an icon file, reads as unreadable. `bound` is at most
-// max_picture_size.
-PictureRead read_picture(const QString& path, QSize bound = max_picture_size);
+// The picture at `path`, within `bound`, which is at most max_picture_size.
+PictureRead read_picture(const QString& path, QSize bound);
 
-// A picture held in memory, decoded as read_picture decodes a file's content: its text chunks
-// dropped, its size checked in the header and its decoding held to the bound. `format` names the
-// decoder, or is null for the one the bytes call for; an icon or cursor file then reads as
-// unreadable, for only the icon reader bounds what it holds.
-PictureRead decode_picture(QByteArray bytes, QSize bound, const char* format = nullptr);
+// A PNG file held in memory, screened and decoded as read_picture decodes a file's content.
+PictureRead decode_picture(QByteArrayView file, QSize bound);
+
+// A decoded picture kept only within its bound, whatever its file's header said: a null one reads
+// as unreadable, a larger one as too large.
+PictureRead picture_within(QImage decoded, QSize bound);
 
 // The same picture as a pixmap, for a label or button; a null pixmap when it is refused.
-QPixmap read_pixmap(const QString& path);
+QPixmap read_pixmap(const QString& path, QSize bound);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "picture_window.h"
 
 #include "control_look.h"
+#include "picture_bounds.h"
 #include "picture_button.h"
 
 #include "icon_file.h"
@@ -46,7 +47,7 @@ QWidget* make_picture_frame(const PictureFrameLook& look, const QString& data_fo
     prepare_secondary_window(*window, QString::fromLatin1(look.name), QString::fromUtf8(look.title), look.size);
     window->setWindowIcon(platform::read_icon(folder.filePath(QString::fromLatin1(look.icon))));
 
-    const QPixmap picture = platform::read_pixmap(folder.filePath(QString::fromLatin1(look.picture)));
+    const QPixmap picture = platform::read_pixmap(folder.filePath(QString::fromLatin1(look.picture)), max_window_picture_size);
     auto* area = new PictureArea(named_colour(look.background), picture, window);
     area->setObjectName(QStringLiteral("picture_area"));
     area->setGeometry(QRect(QPoint(0, 0), look.size));

@@ -1,6 +1,7 @@
 #include "audio_failure_window.h"
 
 #include "icon_file.h"
+#include "picture_bounds.h"
 #include "picture_file.h"
 
 #include <QCloseEvent>
@@ -20,7 +21,7 @@ AudioFailureWindow::AudioFailureWindow(const QString& data_folder) {
     canvas->setObjectName(QStringLiteral("canvas"));
     canvas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     canvas->setGeometry(QRect(QPoint(0, 0), audio_failure_size));
-    canvas->setPixmap(platform::read_pixmap(QDir(data_folder).filePath(QStringLiteral("error.png"))));
+    canvas->setPixmap(platform::read_pixmap(QDir(data_folder).filePath(QStringLiteral("error.png")), max_window_picture_size));
 }
 
 void AudioFailureWindow::wait_until_closed() {

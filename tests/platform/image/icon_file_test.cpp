@@ -1,6 +1,7 @@
-// Reading window icons: each image sized from its own header and kept when it fits 256 × 256, one
-// image a size (the deepest), sixteen sizes at most, a PNG image's notes never unpacked, and the
-// file read whole only up to its byte bound.
+// Reading window icons: only .ico files, each image sized from its own header and kept when it fits
+// 256 × 256, one image a size (the deepest that decodes), sixteen sizes at most, a PNG image
+// screened as pictures are, a bitmap only when whole, and the file read whole only up to its byte
+// bound.
 
 #include "icon_directory.h"
 #include "icon_file.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -73,16 +75,20 @@ class IconFileTest : public testing::Test, protected PictureFolder {};
 
 // The shipped icons hold bitmaps, each decoded alone: the pixels are those of the whole file.
 TEST_F(IconFileTest, ShippedIconsDecodeAsQtDecodesTheWholeFile) {
-    for (const char* shipped : {SHIPPED_WINDOW_ICON, SHIPPED_ERROR_ICON}) {
-        SCOPED_TRACE(shipped);
-        const QByteArray ico = content_of(QString::fromUtf8(shipped));
+    QStringList shipped{QStringLiteral(SHIPPED_WINDOW_ICON)};
+    for (const QString& name : QDir(QStringLiteral(SHIPPED_DATA_FOLDER)).entryList({QStringLiteral("*.ico")}, QDir::Files))
+        shipped << QDir(QStringLiteral(SHIPPED_DATA_FOLDER)).filePath(name);
+    ASSERT_GE(shipped.size(), 5);
+    for (const QString& file : shipped) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray ico = content_of(file);
         const QList<QImage> expected = images_qt_reads(ico);
         ASSERT_EQ(sizes_of(expected), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
         const QList<QImage> images = platform::icon_images(ico);
         ASSERT_EQ(sizes_of(images), sizes_of(expected));
         for (qsizetype i = 0; i < images.size(); ++i)
             EXPECT_EQ(images[i].convertToFormat(QImage::Format_ARGB32), expected[i].convertToFormat(QImage::Format_ARGB32));
-        EXPECT_EQ(platform::read_icon(QString::fromUtf8(shipped)).availableSizes(), sizes_of(expected));
+        EXPECT_EQ(platform::read_icon(file).availableSizes(), sizes_of(expected));
     }
 }
 
@@ -108,6 +114,18 @@ TEST_F(IconFileTest, ImagesLargerThan256AreSkippedByTheSizeTheirOwnHeadersGive) 
     const QString ico = write(QStringLiteral("sizes.ico"), platform::icon_file_of(images));
     EXPECT_EQ(sizes_of(platform::icon_images(content_of(ico))), (QList<QSize>{{16, 16}, {256, 256}}));
     EXPECT_EQ(platform::read_icon(ico).availableSizes(), (QList<QSize>{{16, 16}, {256, 256}}));
+}
+
+// Sixteen sizes beyond 256 × 256 come first: they take none of the sixteen places.
+TEST_F(IconFileTest, OversizedImagesBeforeASmallOneTakeNoPlace) {
+    std::vector<platform::IconImage> images;
+    std::vector<QByteArray> pngs;
+    for (int side = 257; side < 257 + platform::max_icon_images; ++side) pngs.push_back(png_of(mono({side, 8})));
+    pngs.push_back(png_of(filled({16, 16}, Qt::red)));
+    for (const QByteArray& png : pngs) images.push_back({{}, 32, true, png});
+    const QList<QImage> kept = platform::icon_images(platform::icon_file_of(images));
+    ASSERT_EQ(sizes_of(kept), (QList<QSize>{{16, 16}}));
+    EXPECT_EQ(kept.front().pixelColor(3, 3), QColor(Qt::red));
 }
 
 TEST_F(IconFileTest, OfImagesOfOneSizeTheFirstOfTheDeepestIsKept) {
@@ -161,10 +179,55 @@ QByteArray with_word(QByteArray bytes, qsizetype at, quint32 value) {
     return bytes;
 }
 
-TEST_F(IconFileTest, BrokenEntriesAreLeftOutAndAFileThatIsNoIconIsReadAsOnePicture) {
+// The 48 × 48 bitmap of the shipped error icon, and a broken copy of it.
+platform::IconImage shipped_bitmap_48() {
+    static const QByteArray shipped = content_of(QStringLiteral(SHIPPED_ERROR_ICON));
+    const std::vector<platform::IconImage> images = platform::icon_directory(shipped).value_or(std::vector<platform::IconImage>{});
+    for (const platform::IconImage& image : images)
+        if (image.size == QSize(48, 48)) return image;
+    ADD_FAILURE() << "no 48 x 48 image";
+    return {};
+}
+
+// A PNG of 48 × 48 whose pixel data inflate to 64 MB: rows' worth would decode.
+QByteArray overinflating_png_48() {
+    return with_pixel_stream(png_of(filled({48, 48}, Qt::blue)), zeros_stream(64ll << 20));
+}
+
+// The directory's depths are tried from the deepest; an image that does not decode leaves its place
+// to the next, up to four tries a size.
+TEST_F(IconFileTest, OfImagesOfOneSizeTheDeepestThatDecodesIsKept) {
+    const platform::IconImage good = shipped_bitmap_48();
+    const QByteArray sixteen_bits = with_word(good.bytes.toByteArray(), 14, 16);   // a depth icons do not hold
+    const QByteArray cut_mask = good.bytes.chopped(1).toByteArray();
+    const QByteArray overinflating = overinflating_png_48();
+    const QByteArray compressed = with_word(good.bytes.toByteArray(), 16, 1);   // run-length coded
+    const platform::IconImage broken[] = {{{48, 48}, 64, false, cut_mask}, {{48, 48}, 64, true, overinflating},
+                                          {{48, 48}, 48, false, compressed}, {{48, 48}, 40, false, sixteen_bits}};
+    const QImage expected = images_qt_reads(platform::icon_file_of({good})).front();
+    for (int broken_count = 1; broken_count <= 4; ++broken_count) {
+        SCOPED_TRACE(broken_count);
+        std::vector<platform::IconImage> images(std::begin(broken), std::begin(broken) + broken_count);
+        images.push_back(good);
+        const QList<QImage> kept = platform::icon_images(platform::icon_file_of(images));
+        if (broken_count < platform::max_icon_tries) {
+            ASSERT_EQ(sizes_of(kept), (QList<QSize>{{48, 48}}));
+            EXPECT_EQ(kept.front().convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+        } else {
+            EXPECT_TRUE(kept.isEmpty()) << "four broken images use up the size's tries";
+        }
+    }
+}
+
+TEST_F(IconFileTest, BrokenEntriesAreLeftOutAndAFileThatIsNoIconGivesNone) {
     const QByteArray two = ico_of_pngs({{filled({16, 16}, Qt::red)}, {filled({32, 32}, Qt::blue)}});
+    const quint32 second_length = qFromLittleEndian<quint32>(two.constData() + 6 + 16 + 8);
     QByteArray cursor = two;
     cursor[2] = 2;
+    QByteArray jpeg;
+    QBuffer jpeg_buffer(&jpeg);
+    jpeg_buffer.open(QIODevice::WriteOnly);
+    filled({16, 16}, Qt::red).save(&jpeg_buffer, "JPEG");
     const struct {
         const char* what;
         QByteArray file;
@@ -172,11 +235,12 @@ TEST_F(IconFileTest, BrokenEntriesAreLeftOutAndAFileThatIsNoIconIsReadAsOnePictu
     } cases[] = {
         {"an offset past the end", with_word(two, 6 + 12, quint32(two.size())), {{32, 32}}},
         {"a length past the end", with_word(two, 6 + 16 + 8, 0xFFFFFFF0u), {{16, 16}}},
+        {"data one byte past the end", with_word(two, 6 + 16 + 8, second_length + 1), {{16, 16}}},
         {"an offset that wraps", with_word(two, 6 + 12, 0xFFFFFFFFu), {{32, 32}}},
         {"a directory cut short", two.left(6 + 16), {}},
         {"a cursor", cursor, {}},
-        {"a PNG file", png_of(filled({48, 48}, Qt::red)), {{48, 48}}},
-        {"a PNG file larger than an icon", png_of(mono({300, 300})), {}},
+        {"a PNG file", png_of(filled({48, 48}, Qt::red)), {}},
+        {"a JPEG file", jpeg, {}},
         {"no picture at all", QByteArray("no picture at all"), {}},
         {"nothing", QByteArray(), {}},
     };

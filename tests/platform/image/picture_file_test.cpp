@@ -1,6 +1,6 @@
-// Reading pictures of the data folder: within 4096 × 4096, or the caller's smaller bound,
-// they are decoded; a larger one is refused from its header, and a FIFO at the name is refused
-// without waiting.
+// Reading pictures of the data folder: a PNG within the caller's bound is decoded; a larger one is
+// refused from its header, a file of any other format is unreadable, a FIFO at the name is refused
+// without waiting, and every shipped picture decodes as Qt decodes it.
 
 #include "picture_file.h"
 
@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
+#include <QImageWriter>
 
 namespace {
 
@@ -72,7 +75,7 @@ TEST_F(PictureFileTest, APicturesCompressedNotesAreNotUnpacked) {
         ASSERT_LT(png.size(), 40'000);
         ASSERT_EQ(QImage::fromData(png).textKeys(), QStringList{"Comment"}) << "the notes are well formed";
 
-        const platform::PictureRead read = platform::read_picture(write(QStringLiteral("notes.png"), png));
+        const platform::PictureRead read = platform::read_picture(write(QStringLiteral("notes.png"), png), platform::max_picture_size);
         ASSERT_EQ(read.status, RegularFileStatus::ok);
         EXPECT_EQ(read.image, small_picture());
         EXPECT_TRUE(read.image.textKeys().isEmpty());
@@ -118,12 +121,89 @@ TEST_F(PictureFileTest, AFifoAMissingFileAFileThatIsNoPictureAndAnIconFileGiveNo
     };
     for (const auto& [name, status] : cases) {
         SCOPED_TRACE(name);
-        const platform::PictureRead read = platform::read_picture(path(QString::fromLatin1(name)));
+        const platform::PictureRead read = platform::read_picture(path(QString::fromLatin1(name)), platform::max_picture_size);
         EXPECT_EQ(read.status, status);
         EXPECT_TRUE(read.image.isNull());
     }
     EXPECT_TRUE(platform::read_icon(path(QStringLiteral("pipe.ico"))).isNull()) << "icons are read the same way";
     EXPECT_FALSE(trap.released_a_waiting_reader());
+}
+
+QByteArray written(const QImage& picture, const char* format, bool progressive = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(picture)) << format;
+    return bytes;
+}
+
+// A GIF of 35 bytes whose logical screen is 2048 × 256 and whose one frame is 1 × 1: Qt's decoder
+// gives the whole screen, whatever the frame's size.
+QByteArray wide_screen_gif() {
+    return QByteArray::fromHex("474946383961" "0008" "0001" "80" "00" "00" "000000" "ffffff"
+                               "2c" "0000" "0000" "0100" "0100" "00" "02" "02" "4401" "00" "3b");
+}
+
+// Only PNG is decoded, whatever the file's name: every other format Qt knows reads as unreadable.
+TEST_F(PictureFileTest, OnlyAPngIsDecoded) {
+    const QImage picture = small_picture();
+    ASSERT_FALSE(QImage::fromData(wide_screen_gif()).isNull()) << "Qt decodes the GIF";
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"progressive JPEG", written(picture, "jpeg", true)},
+        {"JPEG", written(picture, "jpeg")},
+        {"GIF", wide_screen_gif()},
+        {"BMP", written(picture, "bmp")},
+        {"PPM", written(picture, "ppm")},
+        {"XPM", written(picture, "xpm")},
+        {"icon", written(picture, "ico")},
+    };
+    for (const auto& [format, bytes] : cases) {
+        SCOPED_TRACE(format);
+        ASSERT_FALSE(QImage::fromData(bytes).isNull()) << "Qt decodes it";
+        const platform::PictureRead read = platform::read_picture(write(QStringLiteral("yanshi.png"), bytes), platform::max_picture_size);
+        EXPECT_EQ(read.status, RegularFileStatus::unreadable);
+        EXPECT_TRUE(read.image.isNull());
+    }
+    EXPECT_EQ(platform::read_picture(write(QStringLiteral("yanshi.png"), png_of(picture)), platform::max_picture_size).image, picture);
+}
+
+// What a decoder gives is held to the bound once more, whatever the header said.
+TEST(PictureWithin, KeepsOnlyADecodedPictureWithinTheBound) {
+    const QSize bound{40, 30};
+    const struct {
+        QSize size;
+        RegularFileStatus status;
+    } cases[] = {{{40, 30}, RegularFileStatus::ok}, {{1, 1}, RegularFileStatus::ok}, {{41, 30}, RegularFileStatus::too_large},
+                 {{40, 31}, RegularFileStatus::too_large}, {{2048, 256}, RegularFileStatus::too_large},
+                 {{}, RegularFileStatus::unreadable}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << " x " << c.size.height());
+        QImage decoded(c.size, QImage::Format_ARGB32);
+        decoded.fill(Qt::red);
+        const platform::PictureRead kept = platform::picture_within(decoded, bound);
+        EXPECT_EQ(kept.status, c.status);
+        EXPECT_EQ(kept.image.isNull(), c.status != RegularFileStatus::ok);
+    }
+}
+
+// Screening takes nothing from what a shipped picture draws.
+TEST(ShippedPictures, DecodePixelForPixelAsQtDecodesThem) {
+    QDirIterator files(QStringLiteral(SHIPPED_DATA_FOLDER), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    int pictures = 0;
+    while (files.hasNext()) {
+        const QString file = files.next();
+        SCOPED_TRACE(file.toStdString());
+        const QImage expected = QImage(file);
+        ASSERT_FALSE(expected.isNull());
+        const platform::PictureRead read = platform::read_picture(file, expected.size());
+        ASSERT_EQ(read.status, RegularFileStatus::ok);
+        EXPECT_EQ(read.image.format(), expected.format());
+        EXPECT_EQ(read.image, expected);
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 20) << "the data folder's pictures were found";
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
+
+#include <vector>
 
 namespace png_fixtures {
 
@@ -67,6 +70,144 @@ QStringList chunk_types(const QByteArray& png) {
     }
     if (at < png.size()) types << QStringLiteral("(rest)");
     return types;
+}
+
+namespace {
+
+void append_written(png_structp writer, png_bytep data, png_size_t length) {
+    static_cast<QByteArray*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), qsizetype(length));
+}
+
+int samples_of(int colour_type) {
+    switch (colour_type) {
+    case 2: return 3;
+    case 4: return 2;
+    case 6: return 4;
+    default: return 1;
+    }
+}
+
+// Rows of the shape's bytes, every byte of the picture a different value modulo 251.
+std::vector<std::vector<png_byte>> pattern_rows(const PngShape& shape) {
+    const qsizetype row_bytes = (qsizetype(shape.width) * shape.bit_depth * samples_of(shape.colour_type) + 7) / 8;
+    std::vector<std::vector<png_byte>> rows(shape.height, std::vector<png_byte>(row_bytes));
+    for (int y = 0; y < shape.height; ++y)
+        for (qsizetype x = 0; x < row_bytes; ++x) rows[y][x] = png_byte((y * row_bytes + x) * 7 % 251);
+    return rows;
+}
+
+void write_palette(png_structp writer, png_infop info, int depth) {
+    std::vector<png_color> colours(1u << depth);
+    std::vector<png_byte> alphas(colours.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = {png_byte(i * 37), png_byte(255 - i), png_byte(i * 11)};
+        alphas[i] = png_byte(255 - i * 3);
+    }
+    png_set_PLTE(writer, info, colours.data(), int(colours.size()));
+    png_set_tRNS(writer, info, alphas.data(), int(alphas.size()), nullptr);
+}
+
+}  // namespace
+
+QByteArray libpng_picture(const PngShape& shape) {
+    QByteArray png;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    if (setjmp(png_jmpbuf(writer))) {
+        png_destroy_write_struct(&writer, &info);
+        ADD_FAILURE() << "libpng could not write the picture";
+        return {};
+    }
+    png_set_write_fn(writer, &png, append_written, nullptr);
+    png_set_IHDR(writer, info, png_uint_32(shape.width), png_uint_32(shape.height), shape.bit_depth, shape.colour_type,
+                 shape.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (shape.colour_type == 3) write_palette(writer, info, shape.bit_depth);
+    std::vector<std::vector<png_byte>> rows = pattern_rows(shape);
+    std::vector<png_bytep> row_pointers;
+    for (auto& row : rows) row_pointers.push_back(row.data());
+    png_set_rows(writer, info, row_pointers.data());
+    png_write_png(writer, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    return png;
+}
+
+QByteArray pixel_stream(const QByteArray& png) {
+    QByteArray stream;
+    qsizetype at = 8;
+    while (png.size() - at >= 12) {
+        const qsizetype length = qsizetype{qFromBigEndian<quint32>(png.constData() + at)};
+        if (png.mid(at + 4, 4) == "IDAT") stream += png.mid(at + 8, length);
+        at += length + 12;
+    }
+    return stream;
+}
+
+QByteArray inflated(const QByteArray& stream) {
+    z_stream zlib{};
+    inflateInit(&zlib);
+    QByteArray rows;
+    char buffer[65536];
+    zlib.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.constData()));
+    zlib.avail_in = uInt(stream.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        zlib.next_out = reinterpret_cast<Bytef*>(buffer);
+        zlib.avail_out = sizeof buffer;
+        status = inflate(&zlib, Z_NO_FLUSH);
+        rows.append(buffer, qsizetype(sizeof buffer - zlib.avail_out));
+    }
+    EXPECT_EQ(status, Z_STREAM_END);
+    inflateEnd(&zlib);
+    return rows;
+}
+
+QByteArray with_pixel_stream(const QByteArray& png, const QByteArray& stream) {
+    QByteArray rebuilt = png.left(8);
+    qsizetype at = 8;
+    bool pixels_written = false;
+    while (png.size() - at >= 12) {
+        const qsizetype whole = qsizetype{qFromBigEndian<quint32>(png.constData() + at)} + 12;
+        if (png.mid(at + 4, 4) != "IDAT") {
+            rebuilt += png.mid(at, whole);
+        } else if (!pixels_written) {
+            rebuilt += png_chunk("IDAT", stream);
+            pixels_written = true;
+        }
+        at += whole;
+    }
+    return rebuilt;
+}
+
+QByteArray zeros_stream(qint64 bytes) {
+    constexpr qint64 block = 1024 * 1024;
+    z_stream zlib{};
+    deflateInit(&zlib, 9);
+    const QByteArray zeros(block, '\0');
+    QByteArray out(block, '\0');
+    // Compressed with a full flush, a block stands alone and can be repeated as it is.
+    const auto deflated = [&](qint64 length, int flush) {
+        zlib.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        zlib.avail_in = uInt(length);
+        zlib.next_out = reinterpret_cast<Bytef*>(out.data());
+        zlib.avail_out = uInt(out.size());
+        deflate(&zlib, flush);
+        return out.left(out.size() - qsizetype(zlib.avail_out));
+    };
+    QByteArray stream = deflated(0, Z_FULL_FLUSH);   // the zlib header alone
+    const QByteArray whole_block = deflated(block, Z_FULL_FLUSH);
+    for (qint64 left = bytes; left >= block; left -= block) stream += whole_block;
+    stream += deflated(bytes % block, Z_FINISH);
+    deflateEnd(&zlib);
+    // The stream's end carries the checksum of the bytes deflate saw; it must be that of them all.
+    uLong checksum = adler32(0, nullptr, 0);
+    const uLong block_checksum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.constData()), uInt(block));
+    for (qint64 left = bytes; left >= block; left -= block) checksum = adler32_combine(checksum, block_checksum, block);
+    checksum = adler32_combine(checksum, adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.constData()),
+                                                 uInt(bytes % block)),
+                               bytes % block);
+    qToBigEndian<quint32>(quint32(checksum), stream.data() + stream.size() - 4);
+    return stream;
 }
 
 }  // namespace png_fixtures

@@ -1,6 +1,7 @@
 #pragma once
-// PNG files for the picture readers' tests, built in memory: a small picture, chunks of any type
-// and compressed notes that unpack into megabytes.
+// PNG files for the picture readers' tests, built in memory: a small picture, pictures of every
+// depth and colour type written by libpng, chunks of any type, compressed notes that unpack into
+// megabytes, and pixel data replaced by any bytes.
 
 #include <QByteArray>
 #include <QImage>
@@ -40,5 +41,30 @@ private:
 
 // The chunk types of a PNG file in order; "(rest)" for bytes that hold no whole chunk.
 QStringList chunk_types(const QByteArray& png);
+
+// A picture's shape as its header gives it.
+struct PngShape {
+    int width, height;
+    int bit_depth;
+    int colour_type;   // 0 grey, 2 colour, 3 palette, 4 grey and alpha, 6 colour and alpha
+    bool interlaced;
+};
+
+// A picture of the shape written by libpng, every sample a different value where the depth lets it,
+// a palette picture with a palette of 2^depth entries and a tRNS chunk.
+QByteArray libpng_picture(const PngShape& shape);
+
+// The data of the IDAT chunks, joined: one zlib stream.
+QByteArray pixel_stream(const QByteArray& png);
+
+// The stream inflated: the rows, each with its filter byte.
+QByteArray inflated(const QByteArray& stream);
+
+// `png` with its IDAT chunks replaced by one that holds `stream`.
+QByteArray with_pixel_stream(const QByteArray& png, const QByteArray& stream);
+
+// A zlib stream of `bytes` zeros, built from one flushed block repeated, so that gigabytes cost
+// the test only their compressed size: about a thousandth.
+QByteArray zeros_stream(qint64 bytes);
 
 }  // namespace png_fixtures

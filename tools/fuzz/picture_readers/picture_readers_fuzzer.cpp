@@ -1,13 +1,15 @@
 // Feeds the picture readers arbitrary bytes, as a deployment's picture and icon files may hold.
-// The first byte picks the reader: 0, the text-chunk remover on the rest after a PNG signature;
+// The first byte picks the reader: 0, the PNG chunk screening on the rest after a PNG signature;
 // 1, a picture within the resources pane's bound; 2, a picture within the largest bound; 3, an
 // icon file. A crash, a sanitizer report, a hang (libFuzzer's -timeout), a broken promise of what a
-// reader returns and a reading that holds more heap at once than its bound allows all count as
-// crashes.
+// reader returns, a reading that holds more heap at once than its bound allows and one that
+// inflates more than the rows of the pictures it may decode all count as crashes.
 #include "allocation_peak.h"
 #include "icon_file.h"
+#include "inflation_count.h"
 #include "picture_file.h"
-#include "png_text_chunks.h"
+#include "png_header.h"
+#include "png_screening.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -25,33 +27,47 @@ void require(bool promise) {
     if (!promise) std::abort();
 }
 
-bool is_text_chunk(QByteArrayView type) { return type == "tEXt" || type == "zTXt" || type == "iTXt"; }
+// Written out here rather than taken from the screening, which this fuzzer checks.
+bool draws(QByteArrayView type) {
+    for (const char* kept : {"IHDR", "PLTE", "IDAT", "IEND", "tRNS", "sRGB", "gAMA", "cHRM", "pHYs"})
+        if (type == kept) return true;
+    return false;
+}
 
-// No whole text chunk is left among the chunks a length without sign walks through.
-bool holds_no_text_chunk(const QByteArray& png) {
+// Every whole chunk that a length without sign walks through is one that draws, and none follows
+// IEND.
+bool holds_only_drawing_chunks(const QByteArray& png) {
     qsizetype at = png_signature.size();
+    bool ended = false;
     while (png.size() - at >= 12) {
         const qint64 chunk = qint64{qFromBigEndian<quint32>(png.constData() + at)} + 12;
         if (chunk > png.size() - at) break;
-        if (is_text_chunk(QByteArrayView(png.constData() + at + 4, 4))) return false;
+        const QByteArrayView type(png.constData() + at + 4, 4);
+        if (ended || !draws(type)) return false;
+        ended = type == "IEND";
         at += chunk;
     }
     return true;
 }
 
-void remove_text_chunks(QByteArrayView rest) {
-    QByteArray png = png_signature.toByteArray() + rest.toByteArray();
-    const qsizetype original = png.size();
-    platform::remove_png_text_chunks(png);
-    require(png.size() <= original && png.startsWith(png_signature) && holds_no_text_chunk(png));
-    const QByteArray once = png;
-    platform::remove_png_text_chunks(png);
-    require(png == once);
+void screen_chunks(QByteArrayView rest) {
+    const QByteArray png = png_signature.toByteArray() + rest.toByteArray();
+    const std::optional<QByteArray> screened = platform::chunks_that_draw(png);
+    if (!screened) return;
+    require(screened->size() <= png.size() && screened->startsWith(png_signature) && holds_only_drawing_chunks(*screened));
+    require(platform::chunks_that_draw(*screened) == screened);
+}
+
+// The most bytes the rows of any picture within `bound` take inflated: 16 bits a channel of four
+// channels, and a filter byte a row of each of the seven passes of an interlaced one, which hold
+// fewer than twice the rows and seven more.
+std::uint64_t most_row_bytes(QSize bound) {
+    const std::uint64_t width = std::uint64_t(bound.width()), height = std::uint64_t(bound.height());
+    return 8 * width * height + 2 * height + 7;
 }
 
 // Heap a reading of `pictures` pictures within `bound` may take at once: their pixels at 64 bits
-// twice over (decoded and converted), the input three times, and 16 MB for the decoders' own
-// tables and one ICC profile. A note the decoder unpacks takes up to 8 MB.
+// twice over (decoded and converted), the input three times, and 16 MB for the decoders' own tables.
 std::size_t heap_bound(QSize bound, int pictures, std::size_t input) {
     const std::size_t pixels = std::size_t(bound.width()) * std::size_t(bound.height());
     return std::size_t(pictures) * pixels * 8 * 2 + 3 * input + 16 * megabyte;
@@ -62,11 +78,11 @@ bool within(QSize size, QSize bound) {
 }
 
 void decode(QByteArrayView rest, QSize bound) {
-    const platform::PictureRead read = platform::decode_picture(rest.toByteArray(), bound);
+    const platform::PictureRead read = platform::decode_picture(rest, bound);
     require((read.status == platform::RegularFileStatus::ok) == !read.image.isNull());
     if (read.image.isNull()) return;
     require(within(read.image.size(), bound));
-    if (rest.startsWith(png_signature)) require(read.image.textKeys().isEmpty());
+    require(read.image.textKeys().isEmpty());
 }
 
 void read_icon_file(QByteArrayView rest) {
@@ -77,6 +93,25 @@ void read_icon_file(QByteArrayView rest) {
         // Qt's icon decoder notes the depth of a bitmap image; no other note is read.
         require(image.textKeys().isEmpty() || image.textKeys() == QStringList{"_q_icoOrigDepth"});
     }
+}
+
+struct Bounds {
+    std::size_t heap;
+    std::uint64_t inflated;
+};
+
+// The screening inflates a picture's rows and one byte more, the decoder its rows: what a picture
+// may inflate follows from the size its own header gives, and nothing is inflated of a file that
+// is no PNG or a picture beyond the bound.
+std::uint64_t inflation_bound(QByteArrayView file, QSize bound) {
+    if (file.size() < 24 || !file.startsWith(png_signature)) return 0;
+    const quint32 width = qFromBigEndian<quint32>(file.data() + 16), height = qFromBigEndian<quint32>(file.data() + 20);
+    if (width > quint32(bound.width()) || height > quint32(bound.height())) return 0;
+    return 2 * most_row_bytes(QSize(int(width), int(height))) + 1;
+}
+
+Bounds picture_bounds(QByteArrayView file, QSize bound) {
+    return {heap_bound(bound, 1, std::size_t(file.size())), inflation_bound(file, bound)};
 }
 
 }  // namespace
@@ -90,25 +125,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const QByteArrayView rest(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     start_allocation_peak();
-    std::size_t bound = 0;
+    start_inflation_count();
+    Bounds bounds{};
     switch (data[0] % 4) {
     case 0:
-        remove_text_chunks(rest);
-        bound = 3 * size + megabyte;
+        screen_chunks(rest);
+        bounds = {3 * size + megabyte, 0};
         break;
     case 1:
         decode(rest, {800, 200});
-        bound = heap_bound({800, 200}, 1, size);
+        bounds = picture_bounds(rest, {800, 200});
         break;
     case 2:
         decode(rest, platform::max_picture_size);
-        bound = heap_bound(platform::max_picture_size, 1, size);
+        bounds = picture_bounds(rest, platform::max_picture_size);
         break;
     default:
         read_icon_file(rest);
-        bound = heap_bound(platform::max_icon_image_size, platform::max_icon_images, size);
+        // Each size's tries may each decode a PNG image of up to 256 × 256.
+        bounds = {heap_bound(platform::max_icon_image_size, platform::max_icon_images, size),
+                  std::uint64_t(platform::max_icon_images * platform::max_icon_tries) *
+                      (2 * most_row_bytes(platform::max_icon_image_size) + 1)};
         break;
     }
-    require(allocation_peak_since_start() <= bound);
+    require(allocation_peak_since_start() <= bounds.heap);
+    require(inflated_since_start() <= bounds.inflated);
     return 0;
 }
