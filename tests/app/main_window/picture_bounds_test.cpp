@@ -2,6 +2,7 @@
 // larger one: a planted picture of the bound's size shows, one a pixel wider or taller leaves
 // the place as it is without the picture.
 
+#include "audio_failure_window.h"
 #include "picture_bounds.h"
 #include "preview_picture.h"
 #include "preview_pane.h"
@@ -47,6 +48,11 @@ QColor picture_window_corner(app::ProgramStartup& shell) {
     return {};
 }
 
+QColor audio_failure_corner(app::ProgramStartup& shell) {
+    shell::AudioFailureWindow failure(shell.main_window().state().data_folder);
+    return failure.grab().toImage().pixelColor(5, 5);
+}
+
 struct Place {
     const char* what;
     const char* file;
@@ -78,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Place{"a toolbar button", "yanshi.png", shell::max_button_picture_size, toolbar_corner},
                     Place{"the welcome picture", "welcome.png", worksheet::max_preview_pane_picture_size, preview_pane_corner},
                     Place{"the placeholder", "print_preview.png", worksheet::max_preview_pane_picture_size, placeholder_corner},
-                    Place{"a picture window", "shuxue_guanggao.png", shell::max_window_picture_size, picture_window_corner}),
+                    Place{"a picture window", "shuxue_guanggao.png", shell::max_window_picture_size, picture_window_corner},
+                    Place{"the sound failure window", "error.png", shell::max_window_picture_size, audio_failure_corner}),
     [](const testing::TestParamInfo<Place>& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));

@@ -210,7 +210,7 @@ TEST_F(IconFileTest, OfImagesOfOneSizeTheDeepestThatDecodesIsKept) {
         std::vector<platform::IconImage> images(std::begin(broken), std::begin(broken) + broken_count);
         images.push_back(good);
         const QList<QImage> kept = platform::icon_images(platform::icon_file_of(images));
-        if (broken_count < platform::max_icon_tries) {
+        if (broken_count < 4) {   // three broken images leave the good one its place
             ASSERT_EQ(sizes_of(kept), (QList<QSize>{{48, 48}}));
             EXPECT_EQ(kept.front().convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
         } else {
