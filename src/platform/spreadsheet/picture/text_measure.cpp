@@ -116,6 +116,7 @@ bool TextMeasure::surely_narrower_than(const Cell& cell, double room) {
 }
 
 bool TextMeasure::measured_wider_than_box(const Cell& cell, double box_width) {
+    ++texts_laid_out_;
     const double room = room_in(box_width);
     return std::any_of(devices_.begin(), devices_.end(), [&](const auto& device) {
         return device->lines(cell, QSizeF(box_width, 100)).front().width() > room;
@@ -141,6 +142,7 @@ int TextMeasure::needed_pixels(const Cell& cell, double box_width) {
 }
 
 int TextMeasure::measured_pixels(const Cell& cell, double box_width) {
+    ++texts_laid_out_;
     double needed = 0;
     for (const auto& device : devices_) {
         const double spacing = device->line_spacing(cell.format.effective_font_size());

@@ -47,6 +47,11 @@ public:
     // skipped.
     bool one_line_surely_fits(double points, int row_pixels);
 
+    // How many texts have been laid out, at every resolution, to answer wider_than_box and
+    // needed_pixels; answers from the bounds or from an earlier layout add none. Tells in tests
+    // a text the shortcuts spare from one laid out, which both give the same answer.
+    int texts_laid_out() const { return texts_laid_out_; }
+
 private:
     // A cell's text with everything of its format that lays it out.
     struct TextKey {
@@ -75,6 +80,7 @@ private:
     std::map<double, int> single_line_bounds_;   // single_line_pixels_at_most by size
     QHash<TextKey, bool> wider_;
     QHash<TextKey, int> wrapped_pixels_;
+    int texts_laid_out_ = 0;
 };
 
 }  // namespace spreadsheet
