@@ -70,6 +70,10 @@ void PngChunks::append(QByteArrayView data) {
     put(data);
 }
 
+void PngChunks::append_zeros(qint64 count) {
+    put_zeros(count, [this](QByteArrayView piece) { append(piece); });
+}
+
 void PngChunks::end() {
     if (left_ != 0) throw std::logic_error("less data than the chunk's length");
     put(big_endian(quint32(crc_)));

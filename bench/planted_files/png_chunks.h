@@ -26,6 +26,7 @@ public:
     // fill the length.
     void begin(const char* type, quint32 length);
     void append(QByteArrayView data);
+    void append_zeros(qint64 count);
     void end();
 
 private:
