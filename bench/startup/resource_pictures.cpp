@@ -91,16 +91,23 @@ std::optional<ResourcePictures> parse_resource_pictures(const QString& text) {
                             match.captured(4).toInt(), !match.hasCaptured(5), match.captured(7).toInt()};
 }
 
-void write_resource_pictures(const QString& data_folder, const ResourcePictures& pictures) {
+QStringList write_bundle_deployment(const QString& data_folder, int bundles) {
     const QDir data(data_folder);
     data.mkpath(QStringLiteral("resource"));
-    unsigned seed = 1;
-    write_png(data.filePath(QStringLiteral("resource_img.png")), pictures, seed++);
-    for (int index = 0; index < pictures.bundles; ++index)
-        write_png(data.filePath(QStringLiteral("resource/title_%1.png").arg(index)), pictures, seed++);
     QFile deployment(data.filePath(QStringLiteral("deployment.json")));
-    if (!deployment.open(QIODevice::WriteOnly | QIODevice::Truncate) || deployment.write(deployment_json(pictures.bundles)) < 0)
+    if (!deployment.open(QIODevice::WriteOnly | QIODevice::Truncate) || deployment.write(deployment_json(bundles)) < 0)
         throw std::runtime_error("cannot write " + deployment.fileName().toStdString());
+    QStringList title_pictures;
+    for (int index = 0; index < bundles; ++index)
+        title_pictures.push_back(data.filePath(QStringLiteral("resource/title_%1.png").arg(index)));
+    return title_pictures;
+}
+
+void write_resource_pictures(const QString& data_folder, const ResourcePictures& pictures) {
+    unsigned seed = 1;
+    write_png(QDir(data_folder).filePath(QStringLiteral("resource_img.png")), pictures, seed++);
+    for (const QString& title_picture : write_bundle_deployment(data_folder, pictures.bundles))
+        write_png(title_picture, pictures, seed++);
 }
 
 }  // namespace bench

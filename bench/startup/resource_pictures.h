@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +26,10 @@ std::optional<ResourcePictures> parse_resource_pictures(const QString& text);
 // Writes a PNG of the shape's size, depth, pixels and notes, row by row: noise is stored without
 // deflate, for it is no smaller deflated and the benchmark's set-up stays quick.
 void write_png(const QString& path, const ResourcePictures& pictures, unsigned seed);
+
+// Writes a deployment.json into `data_folder` whose `bundles` resource bundles name title pictures
+// of their own, and makes their folder; returns the paths of the title pictures, not yet written.
+QStringList write_bundle_deployment(const QString& data_folder, int bundles);
 
 // Writes 系统文件/resource_img.png and resource/title_<n>.png into `data_folder`, and a
 // deployment.json whose bundles name the title pictures.

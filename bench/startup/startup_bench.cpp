@@ -5,10 +5,11 @@
 // the window icon that STARTUP_BENCH_WINDOW_ICON describes (see window_icons.h; unset: the shipped
 // icon).
 
+#include "bench_folders.h"
 #include "benchmark_run.h"
 #include "headless_devices.h"
 #include "resource_pictures.h"
-#include "spooler_printers.h"
+#include "timed_start.h"
 #include "version_marker.h"
 #include "window_icons.h"
 
@@ -16,58 +17,19 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
 
-#include <memory>
 #include <optional>
 
 namespace {
 
-// A working folder with a copy of the data folder and the icon, and an output folder.
-class BenchFolders {
-public:
-    BenchFolders() {
-        folders_.working_folder = root_.filePath(QStringLiteral("working"));
-        folders_.output_folder = root_.filePath(QStringLiteral("英语题"));
-        const QString from = QStringLiteral(SOURCE_DATA_FOLDER);
-        QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString source = files.next();
-            const QString target = QDir(folders_.data_folder()).filePath(QDir(from).relativeFilePath(source));
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(source, target);
-        }
-        QFile::copy(QStringLiteral(SOURCE_WINDOW_ICON), folders_.window_icon_file());
-    }
-    const shell::ShellFolders& folders() const { return folders_; }
-
-private:
-    QTemporaryDir root_;
-    shell::ShellFolders folders_;
-};
-
-// Times the start until the window is exposed; closing it afterwards is not timed.
-bool timed_start(const shell::ShellFolders& folders, benchmark::State& state) {
-    auto startup = std::make_unique<app::ProgramStartup>(app::program_inputs(folders));
-    const bool started = startup->start();
-    if (started) {
-        startup->main_window().show();
-        if (!QTest::qWaitForWindowExposed(&startup->main_window())) state.SkipWithError("window not exposed");
-        QCoreApplication::processEvents();
-    } else {
-        state.SkipWithError("start-up stopped");
-    }
-    state.PauseTiming();
-    startup.reset();
-    return started;
-}
+using bench::BenchFolders;
+using bench::start_once;
+using bench::timed_start;
 
 void BM_SecondStart(benchmark::State& state) {
     BenchFolders bench;
-    app::ProgramStartup(app::program_inputs(bench.folders())).start();
+    start_once(bench.folders());
     for (auto _ : state) {
         if (!timed_start(bench.folders(), state)) break;
         state.ResumeTiming();
@@ -100,7 +62,7 @@ void BM_SecondStartWithResourcePictures(benchmark::State& state) {
         return;
     }
     BenchFolders bench;
-    app::ProgramStartup(app::program_inputs(bench.folders())).start();
+    start_once(bench.folders());
     bench::write_resource_pictures(bench.folders().data_folder(), *pictures);
     state.SetLabel(QStringLiteral("%1x%2,%3,%4%5,notes=%6")
                        .arg(pictures->size.width())
@@ -127,7 +89,7 @@ void BM_SecondStartWithWindowIcon(benchmark::State& state) {
         return;
     }
     BenchFolders bench;
-    app::ProgramStartup(app::program_inputs(bench.folders())).start();
+    start_once(bench.folders());
     if (icon) bench::write_window_icon(bench.folders().window_icon_file(), *icon);
     state.SetLabel(shape.isEmpty() ? "shipped" : shape.toStdString());
     for (auto _ : state) {

@@ -3,7 +3,7 @@
 # window icon given (see window_icons.h), each in a process of its own.
 #   window_icon.sh STARTUP_BENCH SHAPE...
 #   e.g. window_icon.sh build/bench/startup/startup_bench 1,16x16,notes=100 40,4096x4096
-# Prints one line a shape: the shape, the mean time of a start and the peak resident memory.
+# Prints one line a shape: the mean time of a start, the peak resident memory, the load and the shape.
 . "$(dirname "$0")/start_with_shapes.sh"
 bench=${1:-}
 [ -x "$bench" ] || stop "usage: window_icon.sh STARTUP_BENCH SHAPE..."

@@ -1,0 +1,88 @@
+#include "other_pictures.h"
+
+#include "byte_order.h"
+#include "written_file.h"
+
+#include "icon_directory.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace bench {
+
+namespace {
+
+const QByteArrayView start_of_scan("\xFF\xDA", 2);
+const QByteArrayView end_of_image("\xFF\xD9", 2);
+constexpr qsizetype bitmap_bit_count_at = 14;   // in a bitmap's info header
+
+QByteArray written_by_qt(const QImage& picture, const char* format, bool progressive = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    if (!writer.write(picture)) throw std::runtime_error("Qt cannot write " + writer.errorString().toStdString());
+    return bytes;
+}
+
+QImage one_colour(QSize size, QImage::Format format, QColor colour) {
+    QImage picture(size, format);
+    picture.fill(colour);
+    return picture;
+}
+
+}  // namespace
+
+qint64 write_repeated_scan_jpeg(const QString& path, QSize size, qint64 file_bytes) {
+    const QByteArray jpeg = written_by_qt(one_colour(size, QImage::Format_RGB32, Qt::gray), "jpeg", true);
+    const qsizetype last_scan = jpeg.lastIndexOf(start_of_scan);
+    if (last_scan < 0 || !jpeg.endsWith(end_of_image)) throw std::runtime_error("Qt wrote no progressive JPEG");
+    const QByteArrayView head = QByteArrayView(jpeg).first(jpeg.size() - end_of_image.size());
+    const QByteArrayView scan = head.sliced(last_scan);
+    const qint64 repeats = (file_bytes - jpeg.size()) / scan.size();
+    if (repeats < 1)
+        throw std::invalid_argument("the JPEG takes " + std::to_string(jpeg.size()) + " bytes, no room to repeat its last scan");
+    // The copies go out a run of 64 KB at a time.
+    const qint64 run = std::max<qint64>(1, (qint64{64} << 10) / scan.size());
+    const QByteArray copies = scan.toByteArray().repeated(run);
+    write_file(path, [&](QIODevice& file) {
+        put_bytes(file, head);
+        for (qint64 left = repeats; left > 0; left -= run)
+            put_bytes(file, QByteArrayView(copies).first(std::min(left, run) * scan.size()));
+        put_bytes(file, end_of_image);
+    });
+    return repeats;
+}
+
+void write_wide_screen_gif(const QString& path, QSize screen) {
+    QByteArray gif("GIF89a");
+    gif += little_endian(quint16(screen.width())) + little_endian(quint16(screen.height()));
+    gif += QByteArray(3, '\0');   // no global colour table, background colour, aspect ratio
+    gif += ',';                   // a frame: at (0, 0), 1 × 1, with a local colour table of 2 colours
+    gif += little_endian(quint16(0)) + little_endian(quint16(0)) + little_endian(quint16(1)) + little_endian(quint16(1));
+    gif += '\x80';
+    gif += QByteArray("\0\0\0\xFF\xFF\xFF", 6);
+    gif += '\x02';                            // LZW codes of 3 bits
+    gif += QByteArray("\x02\x44\x01\0", 4);   // one sub-block: clear, colour 0, end; no more blocks
+    gif += ';';
+    write_file(path, gif);
+}
+
+void write_broken_deeper_icon_entry(const QString& path) {
+    const QByteArray qt_icon = written_by_qt(one_colour({48, 48}, QImage::Format_ARGB32, QColor(0, 120, 215)), "ico");
+    const std::optional<std::vector<platform::IconImage>> directory = platform::icon_directory(qt_icon);
+    if (!directory || directory->size() != 1 || directory->front().png || directory->front().bits != 32)
+        throw std::runtime_error("Qt wrote no icon of one 32-bit bitmap");
+    const platform::IconImage& good = directory->front();
+    QByteArray broken = good.bytes.toByteArray();
+    qToLittleEndian<quint16>(64, broken.data() + bitmap_bit_count_at);
+    write_file(path, platform::icon_file_of({{good.size, 64, false, broken}, good}));
+}
+
+}  // namespace bench

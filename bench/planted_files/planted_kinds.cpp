@@ -1,0 +1,102 @@
+#include "planted_kinds.h"
+
+#include "hostile_pngs.h"
+#include "other_pictures.h"
+
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+using Writer = std::function<QString(const QRegularExpressionMatch&, const QString& path)>;
+
+struct KindSyntax {
+    const char* usage;
+    QString pattern;   // SIZE stands for a size, WxH for a picture's or screen's size
+    Writer write;
+};
+
+qint64 bytes_of(const QString& size) {
+    static const QRegularExpression units(QStringLiteral("^(\\d+)(KB|MB|GB)?$"));
+    const QRegularExpressionMatch match = units.match(size);
+    const QString unit = match.captured(2);
+    const qsizetype power = unit.isEmpty() ? 0 : QStringLiteral("KMG").indexOf(unit.front()) + 1;
+    return match.captured(1).toLongLong() << (10 * power);
+}
+
+qint64 bytes_at(const QRegularExpressionMatch& match, const char* name) { return bytes_of(match.captured(name)); }
+
+QSize size_at(const QRegularExpressionMatch& match, QSize otherwise) {
+    if (!match.hasCaptured("width")) return otherwise;
+    return {match.captured("width").toInt(), match.captured("height").toInt()};
+}
+
+const std::vector<KindSyntax>& kinds() {
+    static const std::vector<KindSyntax> list{
+        {"inflate_bomb,FILE_SIZE[,ico]", "inflate_bomb,(?<file>SIZE)(?<ico>,ico)?",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             const qint64 inflated = write_inflate_bomb(path, bytes_at(match, "file"), match.hasCaptured("ico"));
+             return QStringLiteral("inflates into %1 MB").arg(inflated >> 20);
+         }},
+        {"repeated_scan_jpeg,WIDTHxHEIGHT,FILE_SIZE", "repeated_scan_jpeg,WxH,(?<file>SIZE)",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             const qint64 repeats = write_repeated_scan_jpeg(path, size_at(match, {}), bytes_at(match, "file"));
+             return QStringLiteral("%1 more scans").arg(repeats);
+         }},
+        {"wide_screen_gif[,WIDTHxHEIGHT]", "wide_screen_gif(?:,WxH)?",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             write_wide_screen_gif(path, size_at(match, {16384, 2048}));
+             return QString();
+         }},
+        {"splt_chunks,COUNT,FILE_SIZE", "splt_chunks,(?<count>\\d+),(?<file>SIZE)",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             write_splt_chunks(path, match.captured("count").toInt(), bytes_at(match, "file"));
+             return QString();
+         }},
+        {"exif_chunk,CHUNK_SIZE", "exif_chunk,(?<chunk>SIZE)",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             write_exif_chunk(path, bytes_at(match, "chunk"));
+             return QString();
+         }},
+        {"deep_interlaced[,WIDTHxHEIGHT]", "deep_interlaced(?:,WxH)?",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             write_deep_interlaced(path, size_at(match, {4096, 4096}));
+             return QString();
+         }},
+        {"broken_deeper_icon_entry", "broken_deeper_icon_entry",
+         [](const QRegularExpressionMatch&, const QString& path) {
+             write_broken_deeper_icon_entry(path);
+             return QString();
+         }},
+    };
+    return list;
+}
+
+QRegularExpression expression_of(const KindSyntax& kind) {
+    QString pattern = kind.pattern;
+    pattern.replace(QStringLiteral("SIZE"), QStringLiteral("\\d+(?:KB|MB|GB)?"));
+    pattern.replace(QStringLiteral("WxH"), QStringLiteral("(?<width>\\d+)x(?<height>\\d+)"));
+    return QRegularExpression(u'^' + pattern + u'$');
+}
+
+}  // namespace
+
+std::optional<PlantedKind> parse_planted_kind(const QString& spec) {
+    for (const KindSyntax& kind : kinds()) {
+        const QRegularExpressionMatch match = expression_of(kind).match(spec);
+        if (match.hasMatch())
+            return PlantedKind{spec, [match, write = kind.write](const QString& path) { return write(match, path); }};
+    }
+    return std::nullopt;
+}
+
+QString planted_kinds_usage() {
+    QStringList lines;
+    for (const KindSyntax& kind : kinds()) lines.push_back(QString::fromLatin1(kind.usage));
+    return lines.join(u'\n');
+}
+
+}  // namespace bench
