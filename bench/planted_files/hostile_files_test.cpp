@@ -4,7 +4,7 @@
 // they claim.
 
 #include "planted_kinds.h"
-#include "png_chunks.h"
+#include "png_file_writer.h"
 #include "zero_stream.h"
 
 #include "icon_directory.h"

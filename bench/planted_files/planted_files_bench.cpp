@@ -22,10 +22,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 
@@ -43,7 +45,16 @@ QString planted_label(const std::vector<bench::Planting>& plantings, const QStri
     return parts.isEmpty() ? QStringLiteral("shipped") : parts.join(QStringLiteral("; "));
 }
 
-// Plants PLANTED's files into `folders` and names them in the label. False, with the state's
+// Writing a planted file may take a hundred megabytes; once the heap has handed back what the
+// writing freed, the process's peak resident memory, which the scripts report, counts from here.
+void forget_peak_memory() {
+    malloc_trim(0);
+    QFile clear_refs(QStringLiteral("/proc/self/clear_refs"));
+    if (clear_refs.open(QIODevice::WriteOnly)) clear_refs.write("5");
+}
+
+// Plants PLANTED's files into `folders` and names them in the label, then forgets the memory the
+// planting took. False, with the state's
 // error, when PLANTED does not parse or a file cannot be planted.
 bool plant_configured_files(const shell::ShellFolders& folders, benchmark::State& state) {
     const std::optional<std::vector<bench::Planting>> plantings = bench::parse_plantings(qEnvironmentVariable("PLANTED"));
@@ -56,6 +67,7 @@ bool plant_configured_files(const shell::ShellFolders& folders, benchmark::State
     }
     try {
         state.SetLabel(planted_label(*plantings, bench::plant(*plantings, folders)).toStdString());
+        forget_peak_memory();
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return false;

@@ -38,6 +38,9 @@ RegularFileStatus open_regular_file(const QString& path, QFile& file) {
 RegularFileContent read_regular_file(const QString& path, qint64 max_bytes) {
     QFile file;
     if (const RegularFileStatus opened = open_regular_file(path, file); opened != RegularFileStatus::ok) return {opened, {}};
+    // A file already larger than the bound is refused unread; one that grows while it is read is
+    // caught by the byte read beyond the bound.
+    if (file.size() > max_bytes) return {RegularFileStatus::too_large, {}};
     QByteArray content = file.read(max_bytes + 1);
     if (file.error() != QFileDevice::NoError) return {RegularFileStatus::unreadable, {}};
     if (content.size() > max_bytes) return {RegularFileStatus::too_large, {}};

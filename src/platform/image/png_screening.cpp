@@ -4,7 +4,6 @@
 #include "png_chunks.h"
 #include "png_header.h"
 
-
 #include <algorithm>
 
 namespace platform {
@@ -18,19 +17,19 @@ struct DrawingChunk {
 
 // The chunks a decoder needs, and the ancillary ones that change what is drawn, each with the most
 // data bytes its kind takes; a critical chunk is kept whatever its length, for the decoder refuses
-// a wrong one. Every other chunk is dropped: the decoder would read text notes, sPLT,
-// eXIf, an ICC profile (compressed, it may inflate to megabytes whatever the picture's size),
-// time, background or offset only to keep them beside the pixels.
+// a wrong one. Every other chunk is dropped: the decoder would read text notes, sPLT, eXIf, an ICC
+// profile (compressed, it may inflate to megabytes whatever the picture's size), time, background
+// or offset only to keep them beside the pixels.
 constexpr DrawingChunk drawing_chunks[] = {
-    {"IHDR", 13},                 // the size, depth and colour type
-    {"PLTE", 3 * 256},            // the palette's colours
-    {"IDAT", 0xFFFFFFFFu},        // the pixels, held to the rows' size by their inflation
-    {"IEND", 0},                  // the end
-    {"tRNS", 256},                // transparency: each palette entry's alpha, or the colour drawn see-through
-    {"sRGB", 1},                  // colour space: the picture is sRGB
-    {"gAMA", 4},                  // colour space: the transfer function, when not sRGB
-    {"cHRM", 32},                 // colour space: the primaries, with gAMA
-    {"pHYs", 9},                  // pixel density: the dots per metre the picture is drawn at
+    {"IHDR", 13},            // the size, depth and colour type
+    {"PLTE", 3 * 256},       // the palette's colours
+    {"IDAT", 0xFFFFFFFFu},   // the pixels, held to the rows' size by their inflation
+    {"IEND", 0},             // the end
+    {"tRNS", 256},           // transparency: each palette entry's alpha, or the colour drawn see-through
+    {"sRGB", 1},             // colour space, which the decoder gives the picture: sRGB
+    {"gAMA", 4},             // colour space: the transfer function, when not sRGB
+    {"cHRM", 32},            // colour space: the primaries, with gAMA
+    {"pHYs", 9},             // pixel density: the dots per metre the picture is drawn at
 };
 
 const DrawingChunk* drawing_chunk(QByteArrayView type) {
@@ -53,6 +52,7 @@ Verdict verdict_on(const PngChunk& chunk) {
 template <typename PixelData>
 bool keep_drawing_chunks(QByteArrayView png, QByteArray& kept, PixelData&& pixels) {
     kept = png.first(png_signature.size()).toByteArray();
+    kept.reserve(png.size());
     PngChunkWalk walk(png);
     while (std::optional<PngChunk> chunk = walk.next()) {
         const Verdict verdict = verdict_on(*chunk);
@@ -60,8 +60,7 @@ bool keep_drawing_chunks(QByteArrayView png, QByteArray& kept, PixelData&& pixel
         if (chunk->type == "IDAT" && !pixels(chunk->data)) return false;
         if (verdict == Verdict::drop) continue;
         kept += chunk->whole;
-        if (chunk->type == "IEND") return true;
-        if (chunk->cut_short) return true;
+        if (chunk->type == "IEND" || chunk->cut_short) return true;
     }
     kept += walk.rest();   // too few bytes for a chunk: the decoder judges them
     return true;

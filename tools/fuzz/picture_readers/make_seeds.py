@@ -5,8 +5,11 @@ eXIf, iCCP, animation), with an unknown critical chunk, with pixel data that inf
 their rows or carry bytes after their stream, and a deep interlaced one; a GIF whose screen is far
 larger than its one frame; icon files of bitmap and PNG images, one whose PNG image over-inflates
 and one whose deepest entry is broken; and the files given, icon files (.ico) as icons and any
-other as a picture (such as a progressive JPEG whose last scan repeats, written by
-bench/planted_files).
+other as a picture. The committed corpus was written with the shipped error.ico and a progressive
+JPEG whose last scan repeats, at both kinds of name:
+  planted_file repeated_scan_jpeg,64x64,24KB repeated_scan_jpeg.jpg   (bench/planted_files)
+  cp repeated_scan_jpeg.jpg repeated_scan_jpeg.ico
+  make_seeds.py corpus 系统文件/error.ico repeated_scan_jpeg.jpg repeated_scan_jpeg.ico
 Usage: make_seeds.py CORPUS_FOLDER [FILE...]"""
 import os
 import struct
