@@ -65,10 +65,11 @@ void inflate_pixel_data(const QByteArray& png) {
     benchmark::DoNotOptimize(inflation.inflated());
 }
 
-QImage decoded_by_qt(QByteArray png, const char* format) {
-    QBuffer buffer(&png);
+// Qt's decoder as the program used it before the screening: chosen from the content.
+QImage decoded_by_qt(QByteArray file) {
+    QBuffer buffer(&file);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&buffer);
     return reader.read();
 }
 
@@ -88,7 +89,7 @@ void BM_DecodeScreened(benchmark::State& state) {
     std::vector<QByteArray> screened;
     for (const Shipped& picture : pictures_of(state)) screened.push_back(*platform::chunks_that_draw(picture.file));
     for (auto _ : state)
-        for (const QByteArray& png : screened) benchmark::DoNotOptimize(decoded_by_qt(png, "png"));
+        for (const QByteArray& png : screened) benchmark::DoNotOptimize(platform::decoded_as(png, "png"));
 }
 
 void BM_ReadPicture(benchmark::State& state) {
@@ -100,7 +101,7 @@ void BM_ReadPicture(benchmark::State& state) {
 void BM_QtDecodeUnscreened(benchmark::State& state) {
     const std::vector<Shipped> pictures = pictures_of(state);
     for (auto _ : state)
-        for (const Shipped& picture : pictures) benchmark::DoNotOptimize(decoded_by_qt(picture.file, nullptr));
+        for (const Shipped& picture : pictures) benchmark::DoNotOptimize(decoded_by_qt(picture.file));
 }
 
 BENCHMARK(BM_ScreenChunks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

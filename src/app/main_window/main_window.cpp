@@ -64,7 +64,10 @@ MainWindow::MainWindow(MainWindowSetup setup)
     build_toolbar();
     build_text_boxes();
     t1_->setPlainText(setup.status_text);
-    if (setup.welcome_interface) t2_->show_picture(platform::read_picture(data_file(QStringLiteral("welcome.png")), worksheet::max_preview_pane_picture_size).image);
+    if (setup.welcome_interface) {
+        const QString welcome = data_file(QStringLiteral("welcome.png"));
+        t2_->show_picture(platform::read_picture(welcome, worksheet::max_preview_pane_picture_size).image);
+    }
     build_sheet_count_buttons();
     build_mode_buttons();
     build_title_and_count();

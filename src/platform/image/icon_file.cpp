@@ -4,8 +4,6 @@
 #include "icon_directory.h"
 #include "picture_file.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPixmap>
 
 #include <algorithm>
@@ -20,17 +18,10 @@ bool within_icon_bound(QSize size) {
            size.height() <= max_icon_image_size.height();
 }
 
-// A whole bitmap is decoded by Qt's icon decoder, named and never chosen from the content, alone in
-// an icon file of its own.
+// A whole bitmap is decoded by Qt's icon decoder alone, in an icon file of its own.
 QImage decoded_bitmap(const IconImage& image) {
     if (!is_whole_icon_bitmap(image.bytes)) return {};
-    QByteArray ico = icon_file_of({image});
-    QBuffer buffer(&ico);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "ico");
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    return picture_within(reader.read(), max_icon_image_size).image;
+    return picture_within(decoded_as(icon_file_of({image}), "ico"), max_icon_image_size).image;
 }
 
 QImage decoded(const IconImage& image) {

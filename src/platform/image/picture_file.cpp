@@ -19,18 +19,6 @@ int largest_picture_mb(QSize bound) {
 
 bool fits(QSize size, QSize bound) { return size.width() <= bound.width() && size.height() <= bound.height(); }
 
-// The PNG decoder alone reads a screened file: no other decoder is asked, whatever the bytes say.
-// The decoder allocates the size the screened header gives; Qt's allocation limit is left alone,
-// for it is one limit for every reader of the process.
-QImage decoded_png(QByteArray png) {
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    return reader.read();
-}
-
 }  // namespace
 
 int max_picture_file_mb(QSize bound) { return largest_picture_mb(bound) + 1; }
@@ -44,7 +32,17 @@ PictureRead read_picture(const QString& path, QSize bound) {
 PictureRead decode_picture(QByteArrayView file, QSize bound) {
     PngScreening screening = screened_png(file, bound);
     if (screening.status != RegularFileStatus::ok) return {screening.status, {}};
-    return picture_within(decoded_png(std::move(screening.png)), bound);
+    // The decoder allocates the size the screened header gives.
+    return picture_within(decoded_as(std::move(screening.png), "png"), bound);
+}
+
+QImage decoded_as(QByteArray bytes, const char* format) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    return reader.read();
 }
 
 PictureRead picture_within(QImage decoded, QSize bound) {

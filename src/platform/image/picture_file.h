@@ -36,6 +36,11 @@ PictureRead read_picture(const QString& path, QSize bound);
 // A PNG file held in memory, screened and decoded as read_picture decodes a file's content.
 PictureRead decode_picture(QByteArrayView file, QSize bound);
 
+// The bytes decoded by the decoder of `format` ("png", "ico") alone: no other decoder is asked,
+// whatever the bytes say. Qt's allocation limit is left alone, for it is one limit for every
+// reader of the process; callers bound what they hand over.
+QImage decoded_as(QByteArray bytes, const char* format);
+
 // A decoded picture kept only within its bound, whatever its file's header said: a null one reads
 // as unreadable, a larger one as too large.
 PictureRead picture_within(QImage decoded, QSize bound);
