@@ -46,11 +46,37 @@ std::vector<std::vector<IconImage>> candidates_by_size(const std::vector<IconIma
     return sizes;
 }
 
+// The images of one icon file, each decoded at most once, and no byte of the file screened twice:
+// entries that point at the same bytes are one image and share its decoding, and an entry whose
+// bytes overlap another's without being the same is left out unread. Entries may point anywhere
+// in the file, so without this a file of overlapping entries would cost its own size many times.
+class IconDecodings {
+public:
+    QImage decoded_once(const IconImage& image) {
+        const char* from = image.bytes.data();
+        const char* to = from + image.bytes.size();
+        for (const Decoding& done : done_) {
+            if (done.from == from && done.to == to) return done.picture;
+            if (from < done.to && done.from < to) return {};
+        }
+        done_.push_back({from, to, decoded(image)});
+        return done_.back().picture;
+    }
+
+private:
+    struct Decoding {
+        const char* from;
+        const char* to;
+        QImage picture;
+    };
+    std::vector<Decoding> done_;
+};
+
 // The deepest of one size's images that decodes; a null image when none of the first tries does.
-QImage deepest_decoded(const std::vector<IconImage>& images) {
+QImage deepest_decoded(const std::vector<IconImage>& images, IconDecodings& decodings) {
     const auto tried = images.begin() + std::min<std::ptrdiff_t>(qsizetype(images.size()), max_icon_tries);
     for (auto image = images.begin(); image != tried; ++image)
-        if (QImage picture = decoded(*image); !picture.isNull()) return picture;
+        if (QImage picture = decodings.decoded_once(*image); !picture.isNull()) return picture;
     return {};
 }
 
@@ -60,8 +86,9 @@ QList<QImage> icon_images(const QByteArray& file) {
     const std::optional<std::vector<IconImage>> directory = icon_directory(file);
     if (!directory) return {};
     QList<QImage> images;
+    IconDecodings decodings;
     for (const std::vector<IconImage>& size : candidates_by_size(*directory))
-        if (QImage picture = deepest_decoded(size); !picture.isNull()) images.push_back(std::move(picture));
+        if (QImage picture = deepest_decoded(size, decodings); !picture.isNull()) images.push_back(std::move(picture));
     return images;
 }
 

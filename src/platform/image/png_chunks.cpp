@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -13,6 +15,14 @@ constexpr qsizetype chunk_header_bytes = 8;
 constexpr qsizetype chunk_checksum_bytes = 4;
 
 }  // namespace
+
+bool PngChunk::checksum_holds() const {
+    if (cut_short) return false;
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), uInt(type.size()));
+    // Data are shorter than 2^31 bytes: a whole chunk is within a file the readers hold.
+    crc = crc32_z(crc, reinterpret_cast<const Bytef*>(data.data()), z_size_t(data.size()));
+    return quint32(crc) == qFromBigEndian<quint32>(whole.data() + whole.size() - chunk_checksum_bytes);
+}
 
 std::optional<PngChunk> PngChunkWalk::next() {
     const qsizetype left = png_.size() - at_;

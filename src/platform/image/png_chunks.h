@@ -16,6 +16,8 @@ struct PngChunk {
 
     // A lower-case first letter marks a chunk a decoder may do without.
     bool ancillary() const { return (type.front() & 0x20) != 0; }
+    // Whether the chunk is whole and its checksum is that of its type and data.
+    bool checksum_holds() const;
 };
 
 class PngChunkWalk {

@@ -60,6 +60,20 @@ constexpr Adam7Pass adam7_passes[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, 
 
 int clamped(quint32 side) { return int(std::min<quint32>(side, quint32(std::numeric_limits<int>::max()))); }
 
+// The sum over the passes of what `of_pass` gives of a pass's width and rows; a picture that is
+// not interlaced is one pass.
+template <typename OfPass>
+qint64 over_passes(const PngHeader& header, OfPass&& of_pass) {
+    if (!header.interlaced) return of_pass(header.width, header.height);
+    qint64 sum = 0;
+    for (const Adam7Pass& pass : adam7_passes) {
+        const qint64 of_this =
+            of_pass(pass_length(header.width, pass.x, pass.dx), pass_length(header.height, pass.y, pass.dy));
+        sum = of_this > most_bytes - sum ? most_bytes : sum + of_this;
+    }
+    return sum;
+}
+
 }  // namespace
 
 QSize PngHeader::size() const { return {clamped(width), clamped(height)}; }
@@ -84,14 +98,11 @@ std::optional<PngHeader> png_header(QByteArrayView file) {
 }
 
 qint64 inflated_row_bytes(const PngHeader& header) {
-    if (!header.interlaced) return rows_bytes(header, header.width, header.height);
-    qint64 bytes = 0;
-    for (const Adam7Pass& pass : adam7_passes) {
-        const qint64 pass_bytes =
-            rows_bytes(header, pass_length(header.width, pass.x, pass.dx), pass_length(header.height, pass.y, pass.dy));
-        bytes = pass_bytes > most_bytes - bytes ? most_bytes : bytes + pass_bytes;
-    }
-    return bytes;
+    return over_passes(header, [&](qint64 width, qint64 rows) { return rows_bytes(header, width, rows); });
+}
+
+qint64 inflated_row_count(const PngHeader& header) {
+    return over_passes(header, [](qint64 width, qint64 rows) { return width == 0 ? 0 : rows; });
 }
 
 }  // namespace platform

@@ -31,4 +31,8 @@ std::optional<PngHeader> png_header(QByteArrayView file);
 // picture the rows of the seven passes, an empty pass taking none. Held at the largest qint64.
 qint64 inflated_row_bytes(const PngHeader& header);
 
+// The rows the picture's pixel data hold: its height, or for an interlaced picture the rows of the
+// seven passes, an empty pass holding none.
+qint64 inflated_row_count(const PngHeader& header);
+
 }  // namespace platform

@@ -1,8 +1,13 @@
 #include "png_screening.h"
 
+#include "drawing_chunks.h"
 #include "pixel_data_inflation.h"
 #include "png_chunks.h"
 #include "png_header.h"
+
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -10,60 +15,74 @@ namespace platform {
 
 namespace {
 
-struct DrawingChunk {
-    const char* type;
-    quint32 max_bytes;
+constexpr QByteArrayView end_chunk("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+constexpr qsizetype header_chunk_bytes = 8 + 13 + 4;
+
+struct KeptChunks {
+    QByteArray png;
+    qsizetype pixels_at = 0, pixel_bytes = 0;   // the IDAT chunk's data
+
+    QByteArrayView pixels() const { return QByteArrayView(png).sliced(pixels_at, pixel_bytes); }
 };
 
-// The chunks a decoder needs, and the ancillary ones that change what is drawn, each with the most
-// data bytes its kind takes; a critical chunk is kept whatever its length, for the decoder refuses
-// a wrong one. Every other chunk is dropped: the decoder would read text notes, sPLT, eXIf, an ICC
-// profile (compressed, it may inflate to megabytes whatever the picture's size), time, background
-// or offset only to keep them beside the pixels.
-constexpr DrawingChunk drawing_chunks[] = {
-    {"IHDR", 13},            // the size, depth and colour type
-    {"PLTE", 3 * 256},       // the palette's colours
-    {"IDAT", 0xFFFFFFFFu},   // the pixels, held to the rows' size by their inflation
-    {"IEND", 0},             // the end
-    {"tRNS", 256},           // transparency: each palette entry's alpha, or the colour drawn see-through
-    {"sRGB", 1},             // colour space, which the decoder gives the picture: sRGB
-    {"gAMA", 4},             // colour space: the transfer function, when not sRGB
-    {"cHRM", 32},            // colour space: the primaries, with gAMA
-    {"pHYs", 9},             // pixel density: the dots per metre the picture is drawn at
-};
-
-const DrawingChunk* drawing_chunk(QByteArrayView type) {
-    const auto found = std::find_if(std::begin(drawing_chunks), std::end(drawing_chunks),
-                                    [&](const DrawingChunk& kind) { return type == kind.type; });
-    return found == std::end(drawing_chunks) ? nullptr : found;
-}
-
-enum class Verdict { keep, drop, refuse };
-
-Verdict verdict_on(const PngChunk& chunk) {
-    const DrawingChunk* kind = drawing_chunk(chunk.type);
-    if (!chunk.ancillary()) return kind ? Verdict::keep : Verdict::refuse;
-    if (chunk.cut_short || !kind) return Verdict::drop;
-    return quint32(chunk.data.size()) <= kind->max_bytes ? Verdict::keep : Verdict::drop;
-}
-
-// Walks the chunks of `png`, keeping those that draw, and hands the data of each IDAT to
-// `pixels`, which may stop the walk; false when the file is refused.
-template <typename PixelData>
-bool keep_drawing_chunks(QByteArrayView png, QByteArray& kept, PixelData&& pixels) {
-    kept = png.first(png_signature.size()).toByteArray();
-    kept.reserve(png.size());
-    PngChunkWalk walk(png);
-    while (std::optional<PngChunk> chunk = walk.next()) {
-        const Verdict verdict = verdict_on(*chunk);
-        if (verdict == Verdict::refuse) return false;
-        if (chunk->type == "IDAT" && !pixels(chunk->data)) return false;
-        if (verdict == Verdict::drop) continue;
-        kept += chunk->whole;
-        if (chunk->type == "IEND" || chunk->cut_short) return true;
+// The screened file as it is written: the chunks kept before the pixel data, then one IDAT chunk
+// whose data grow as the file's IDAT chunks bring them, its length and checksum written at the end.
+class ScreenedFile {
+public:
+    ScreenedFile(QByteArrayView png, qsizetype reserved) {
+        bytes_.reserve(reserved);
+        bytes_ += png.first(png_signature.size() + header_chunk_bytes);
     }
-    kept += walk.rest();   // too few bytes for a chunk: the decoder judges them
-    return true;
+
+    void keep(const PngChunk& chunk) { bytes_ += chunk.whole; }
+
+    void add_pixels(QByteArrayView data) {
+        if (pixels_at_ < 0) {
+            bytes_ += QByteArrayView("\0\0\0\0IDAT", 8);
+            pixels_at_ = bytes_.size();
+        }
+        bytes_ += data;
+    }
+
+    qsizetype pixel_bytes() const { return pixels_at_ < 0 ? 0 : bytes_.size() - pixels_at_; }
+
+    KeptChunks ended() && {
+        const qsizetype pixels_at = pixels_at_, length = pixel_bytes();
+        qToBigEndian<quint32>(quint32(length), bytes_.data() + pixels_at_ - 8);
+        const QByteArrayView checked = QByteArrayView(bytes_).sliced(pixels_at_ - 4);
+        char checksum[4];
+        qToBigEndian<quint32>(quint32(crc32_z(0, reinterpret_cast<const Bytef*>(checked.data()), z_size_t(checked.size()))),
+                              checksum);
+        bytes_.append(checksum, 4);
+        bytes_ += end_chunk;
+        return {std::move(bytes_), pixels_at, length};
+    }
+
+private:
+    QByteArray bytes_;
+    qsizetype pixels_at_ = -1;
+};
+
+// The chunks of `png` that draw, the pixel data's compressed bytes held to `bound`; nullopt when the
+// file is refused.
+std::optional<KeptChunks> kept_chunks(QByteArrayView png, const PngHeader& header, const PixelDataBound& bound) {
+    PngChunkWalk walk(png, png_signature.size());
+    if (!walk.next()->checksum_holds()) return std::nullopt;   // IHDR, which png_header found whole
+    DrawingChunks rules(header);
+    ScreenedFile screened(png, std::min<qint64>(png.size(), bound.max_stream_bytes + 4096));
+    while (std::optional<PngChunk> chunk = walk.next()) {
+        switch (rules.verdict_on(*chunk)) {
+        case ChunkVerdict::keep: screened.keep(*chunk); break;
+        case ChunkVerdict::pixels:
+            if (chunk->data.size() > bound.max_stream_bytes - screened.pixel_bytes()) return std::nullopt;
+            screened.add_pixels(chunk->data);
+            break;
+        case ChunkVerdict::drop: break;
+        case ChunkVerdict::end: return std::move(screened).ended();
+        case ChunkVerdict::refuse: return std::nullopt;
+        }
+    }
+    return std::nullopt;   // no IEND
 }
 
 bool fits(QSize size, QSize bound) { return size.width() <= bound.width() && size.height() <= bound.height(); }
@@ -71,21 +90,23 @@ bool fits(QSize size, QSize bound) { return size.width() <= bound.width() && siz
 }  // namespace
 
 std::optional<QByteArray> chunks_that_draw(QByteArrayView png) {
-    if (!png.startsWith(png_signature)) return std::nullopt;
-    QByteArray kept;
-    if (!keep_drawing_chunks(png, kept, [](QByteArrayView) { return true; })) return std::nullopt;
-    return kept;
+    const std::optional<PngHeader> header = png_header(png);
+    if (!header) return std::nullopt;
+    std::optional<KeptChunks> kept = kept_chunks(png, *header, pixel_data_bound(*header));
+    if (!kept) return std::nullopt;
+    return std::move(kept->png);
 }
 
 PngScreening screened_png(QByteArrayView file, QSize bound) {
     const std::optional<PngHeader> header = png_header(file);
     if (!header) return {RegularFileStatus::unreadable, {}};
     if (!fits(header->size(), bound)) return {RegularFileStatus::too_large, {}};
-    PixelDataInflation inflation(inflated_row_bytes(*header));
-    QByteArray kept;
-    if (!keep_drawing_chunks(file, kept, [&](QByteArrayView data) { return inflation.feed(data); }))
-        return {RegularFileStatus::unreadable, {}};
-    return {RegularFileStatus::ok, std::move(kept)};
+    const PixelDataBound pixel_bound = pixel_data_bound(*header);
+    std::optional<KeptChunks> kept = kept_chunks(file, *header, pixel_bound);
+    if (!kept) return {RegularFileStatus::unreadable, {}};
+    PixelDataInflation inflation(pixel_bound);
+    if (!inflation.feed(kept->pixels())) return {RegularFileStatus::unreadable, {}};
+    return {RegularFileStatus::ok, std::move(kept->png)};
 }
 
 }  // namespace platform

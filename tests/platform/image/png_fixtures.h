@@ -67,4 +67,18 @@ QByteArray with_pixel_stream(const QByteArray& png, const QByteArray& stream);
 // the test only their compressed size: about a thousandth.
 QByteArray zeros_stream(qint64 bytes);
 
+// The deflate blocks that inflate into nothing: stored (5 bytes), fixed Huffman codes (10 bits),
+// and dynamic codes with a table of their own (92 bits), whose table inflate builds each time.
+enum class EmptyBlock { stored, fixed, dynamic };
+
+// A zlib stream of `count` empty blocks of the kind, then `rows` in stored blocks, the last final.
+QByteArray stream_after_empty_blocks(qint64 count, EmptyBlock kind, const QByteArray& rows);
+
+// The chunks of a PNG file, each whole, signature left out.
+QList<QByteArray> chunks_of(const QByteArray& png);
+
+// `png` with its pixel data cut into IDAT chunks of `piece` bytes each (the last shorter), with
+// `empty` IDAT chunks of no data before them.
+QByteArray with_idat_pieces(const QByteArray& png, qsizetype piece, int empty = 0);
+
 }  // namespace png_fixtures

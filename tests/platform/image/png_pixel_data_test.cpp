@@ -102,7 +102,7 @@ TEST(PixelDataInflation, StopsOneBytePastTheRows) {
     const QByteArray png = with_pixel_stream(libpng_picture({16, 16, 8, 6, false}), zeros_stream(64ll << 20));
     ASSERT_LT(png.size(), 100'000);
     const qint64 rows = platform::inflated_row_bytes(*platform::png_header(png));
-    platform::PixelDataInflation inflation(rows);
+    platform::PixelDataInflation inflation(platform::pixel_data_bound(*platform::png_header(png)));
     EXPECT_FALSE(inflation.feed(pixel_stream(png)));
     EXPECT_EQ(inflation.inflated(), rows + 1);
     EXPECT_FALSE(inflation.feed(pixel_stream(png))) << "refused for good";
@@ -118,7 +118,7 @@ TEST(PixelDataInflation, TakesTheStreamInPiecesAndSkipsWhatFollowsItsEnd) {
     const qint64 rows = platform::inflated_row_bytes(*platform::png_header(png));
     for (const qsizetype piece : {1, 7, 4096}) {
         SCOPED_TRACE(piece);
-        platform::PixelDataInflation inflation(rows);
+        platform::PixelDataInflation inflation(platform::pixel_data_bound(*platform::png_header(png)));
         for (qsizetype at = 0; at < stream.size(); at += piece)
             ASSERT_TRUE(inflation.feed(QByteArrayView(stream).sliced(at, std::min(piece, stream.size() - at))));
         EXPECT_TRUE(inflation.feed(qCompress(QByteArray(1000, 'x')).mid(4))) << "a second stream is not looked into";
@@ -127,13 +127,14 @@ TEST(PixelDataInflation, TakesTheStreamInPiecesAndSkipsWhatFollowsItsEnd) {
 }
 
 TEST(PixelDataInflation, RefusesDataThatAreNoStreamOrABrokenOne) {
-    const QByteArray stream = pixel_stream(libpng_picture({16, 16, 8, 6, false}));
+    const QByteArray png = libpng_picture({16, 16, 8, 6, false});
+    const QByteArray stream = pixel_stream(png);
     QByteArray broken = stream;
     broken[broken.size() / 2] = char(broken[broken.size() / 2] ^ 0x55);
     QByteArray wrong_checksum = stream;
     wrong_checksum[wrong_checksum.size() - 1] = char(wrong_checksum[wrong_checksum.size() - 1] ^ 1);
     for (const QByteArray& data : {QByteArray("no zlib stream"), broken, wrong_checksum}) {
-        platform::PixelDataInflation inflation(16 * (1 + 16 * 4));
+        platform::PixelDataInflation inflation(platform::pixel_data_bound(*platform::png_header(png)));
         EXPECT_FALSE(inflation.feed(data));
     }
 }
