@@ -250,4 +250,44 @@ TEST_F(IconFileTest, BrokenEntriesAreLeftOutAndAFileThatIsNoIconGivesNone) {
     }
 }
 
+// An icon file whose entries point into one another's bytes: a 32 x 32 PNG that carries a whole
+// 16 x 16 PNG inside a private chunk, and entries for each. No byte is screened twice: of entries
+// that overlap, the first read is kept and the others are left out unread; entries that point at
+// the same bytes are one image.
+TEST_F(IconFileTest, EntriesThatOverlapAreLeftOutAndOneImageIsReadOnce) {
+    const QByteArray inner = png_of(filled({16, 16}, Qt::blue));
+    QByteArray outer = png_of(filled({32, 32}, Qt::red));
+    outer.insert(after_header, png_chunk("prVt", inner));
+    const qsizetype directory = 6 + 3 * 16;
+    const qsizetype inner_at = directory + after_header + 8;
+    const auto ico_of = [&](const std::vector<std::pair<qsizetype, qsizetype>>& entries) {
+        QByteArray ico = platform::icon_file_of({{{32, 32}, 32, true, outer}, {{32, 32}, 24, true, outer}, {{32, 32}, 8, true, outer}});
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            qToLittleEndian<quint32>(quint32(entries[index].second), ico.data() + 6 + index * 16 + 8);
+            qToLittleEndian<quint32>(quint32(entries[index].first), ico.data() + 6 + index * 16 + 12);
+        }
+        return ico;
+    };
+    ASSERT_EQ(ico_of({}).mid(inner_at, inner.size()), inner);
+    const std::pair<qsizetype, qsizetype> whole{directory, outer.size()}, within{inner_at, inner.size()};
+    const struct {
+        const char* what;
+        std::vector<std::pair<qsizetype, qsizetype>> entries;
+        QList<QSize> sizes;
+    } cases[] = {
+        {"the outer image first", {whole, within, whole}, {{32, 32}}},
+        {"the inner image first", {within, whole, whole}, {{16, 16}}},
+        {"the same bytes thrice", {whole, whole, whole}, {{32, 32}}},
+        {"the inner image alone", {within, within, within}, {{16, 16}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray ico = ico_of(c.entries);
+        ASSERT_EQ(images_qt_reads(ico).size(), 3) << "each entry is an image Qt's decoder reads";
+        const QList<QImage> images = platform::icon_images(ico);
+        ASSERT_EQ(sizes_of(images), c.sizes);
+        EXPECT_EQ(images.front().pixelColor(1, 1), QColor(c.sizes.front().width() == 32 ? Qt::red : Qt::blue));
+    }
+}
+
 }  // namespace
