@@ -5,7 +5,9 @@
 // to be whole and of a kind icons hold). A window shows its icon at 256 × 256 at most, so larger
 // images are skipped, and so are images beyond the first max_icon_images sizes. Of several images
 // of one size the deepest that decodes is kept: the directory's depths are tried from the deepest,
-// max_icon_tries of them at most.
+// max_icon_tries of them at most. No byte of the file is screened twice, however its entries point
+// into it: entries of the same bytes are one image, decoded once, and an entry whose bytes overlap
+// those of an entry read before is left out unread.
 
 #include "regular_file.h"
 
