@@ -1,6 +1,8 @@
 // Each place that draws a picture of the data folder draws one up to its bound and nothing of a
 // larger one: a planted picture of the bound's size shows, one a pixel wider or taller leaves
-// the place as it is without the picture.
+// the place as it is without the picture. The bounds are written here as the sizes they must be,
+// so that a bound moved in the code shows; and the nine toolbar buttons at theirs hold no more
+// than a figure.
 
 #include "audio_failure_window.h"
 #include "picture_bounds.h"
@@ -81,14 +83,44 @@ TEST_P(PictureBoundOfAPlace, DrawsAPictureOfItsBoundAndNothingOfALargerOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, PictureBoundOfAPlace,
-    testing::Values(Place{"a toolbar button", "yanshi.png", shell::max_button_picture_size, toolbar_corner},
-                    Place{"the welcome picture", "welcome.png", worksheet::max_preview_pane_picture_size, preview_pane_corner},
-                    Place{"the placeholder", "print_preview.png", worksheet::max_preview_pane_picture_size, placeholder_corner},
-                    Place{"a picture window", "shuxue_guanggao.png", shell::max_window_picture_size, picture_window_corner},
-                    Place{"the sound failure window", "error.png", shell::max_window_picture_size, audio_failure_corner}),
+    testing::Values(Place{"a toolbar button", "yanshi.png", QSize(400, 60), toolbar_corner},
+                    Place{"the welcome picture", "welcome.png", QSize(800, 1200), preview_pane_corner},
+                    Place{"the placeholder", "print_preview.png", QSize(800, 1200), placeholder_corner},
+                    Place{"a picture window", "shuxue_guanggao.png", QSize(1920, 1080), picture_window_corner},
+                    Place{"the sound failure window", "error.png", QSize(1920, 1080), audio_failure_corner}),
     [](const testing::TestParamInfo<Place>& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));
     });
+
+// The nine toolbar buttons, each given a picture of 16 bits a channel as large as its bound lets
+// it be, hold what they draw in under 2 MB: 400 x 60 pixels take 0.2 MB at 64 bits a pixel.
+TEST(PictureBoundOfAPlace, NineToolbarButtonsAtTheirBoundHoldUnderTwoMegabytes) {
+    const char* const buttons[][2] = {
+        {"b_yanshi", "yanshi.png"},
+        {"b_taobao", "taobao.png"},
+        {"b_weibo", "weibo.png"},
+        {"b_dayingji_set", "dayingji_set.png"},
+        {"b_column_width_row_height_set", "column_width_row_height_set.png"},
+        {"b_open_yingyuti_file", "open_yingyuti_file_button.png"},
+        {"b_shuxue_guanggao", "shuxue_guanggao_button.png"},
+        {"b_resource", "resource.png"},
+        {"b_daili", "daili_button.png"},
+    };
+    ShellTestFolders test;
+    QImage picture(shell::max_button_picture_size, QImage::Format_RGBA64);
+    picture.fill(planted_colour);
+    for (const auto& [name, file] : buttons) ASSERT_TRUE(picture.save(test.folders().data_file(QString::fromLatin1(file))));
+    auto shell = start_shell(test);
+    qint64 held = 0;
+    for (const auto& [name, file] : buttons) {
+        SCOPED_TRACE(name);
+        const auto& button = control<QPushButton>(shell->main_window(), QString::fromLatin1(name));
+        const QImage drawn = button.icon().pixmap(button.iconSize()).toImage();
+        EXPECT_EQ(drawn.size(), shell::max_button_picture_size) << "the button draws its picture";
+        held += drawn.sizeInBytes();
+    }
+    EXPECT_LT(held, 2 * 1024 * 1024);
+}
 
 }  // namespace
