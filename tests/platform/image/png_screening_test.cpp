@@ -183,6 +183,7 @@ TEST(PngScreening, KeepsEachDrawingKindOnceAtItsLengthAndInItsPlace) {
     QByteArray zero_length_srgbs;
     for (int index = 0; index < 1000; ++index) zero_length_srgbs += png_chunk("sRGB", {});
     const QByteArray broken_srgb = with_broken_checksum(png_chunk("sRGB", QByteArray(1, '\1')));
+    const QByteArray broken_phys = with_broken_checksum(png_chunk("pHYs", QByteArray::fromHex("000020000000200001")));
     const struct {
         const char* what;
         QByteArray png;
@@ -192,6 +193,7 @@ TEST(PngScreening, KeepsEachDrawingKindOnceAtItsLengthAndInItsPlace) {
         {"a thousand sRGB of no length, then one", with_chunk_before(rgba, 1, zero_length_srgbs + srgb), {"IHDR", "sRGB", "IDAT", "IEND"}},
         {"sRGB twice", with_chunk_before(rgba, 1, srgb + png_chunk("sRGB", QByteArray(1, '\2'))), {"IHDR", "sRGB", "IDAT", "IEND"}, false},
         {"a broken sRGB, then a whole one", with_chunk_before(rgba, 1, broken_srgb + srgb), {"IHDR", "sRGB", "IDAT", "IEND"}},
+        {"a broken pHYs, then a whole one", with_chunk_before(rgba, 1, broken_phys + phys), {"IHDR", "pHYs", "IDAT", "IEND"}},
         {"pHYs twice, the first too long", with_chunk_before(rgba, 1, png_chunk("pHYs", QByteArray(10, '\0')) + phys + phys),
          {"IHDR", "pHYs", "IDAT", "IEND"}},
         {"gAMA and cHRM after the palette", with_chunk_before(indexed, index_of(indexed, "PLTE") + 1,
