@@ -58,7 +58,7 @@ std::vector<Shipped> pictures_of(benchmark::State& state) {
 }
 
 void inflate_pixel_data(const QByteArray& png) {
-    platform::PixelDataInflation inflation(platform::inflated_row_bytes(*platform::png_header(png)));
+    platform::PixelDataInflation inflation(platform::pixel_data_bound(*platform::png_header(png)));
     platform::PngChunkWalk walk(png);
     while (const std::optional<platform::PngChunk> chunk = walk.next())
         if (chunk->type == "IDAT") inflation.feed(chunk->data);
