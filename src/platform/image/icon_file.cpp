@@ -21,7 +21,7 @@ bool within_icon_bound(QSize size) {
 // A whole bitmap is decoded by Qt's icon decoder alone, in an icon file of its own.
 QImage decoded_bitmap(const IconImage& image) {
     if (!is_whole_icon_bitmap(image.bytes)) return {};
-    return picture_within(decoded_as(icon_file_of({image}), "ico"), max_icon_image_size).image;
+    return with_icon_bitmap_mask(picture_within(decoded_as(icon_file_of({image}), "ico"), max_icon_image_size).image, image.bytes);
 }
 
 QImage decoded(const IconImage& image) {

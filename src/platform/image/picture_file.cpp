@@ -1,5 +1,6 @@
 #include "picture_file.h"
 
+#include "colour_keyed_png.h"
 #include "png_screening.h"
 
 #include <QBuffer>
@@ -33,6 +34,7 @@ PictureRead decode_picture(QByteArrayView file, QSize bound) {
     PngScreening screening = screened_png(file, bound);
     if (screening.status != RegularFileStatus::ok) return {screening.status, {}};
     // The decoder allocates the size the screened header gives.
+    if (std::optional<QImage> keyed = decoded_colour_keyed_png(screening.png)) return picture_within(std::move(*keyed), bound);
     return picture_within(decoded_as(std::move(screening.png), "png"), bound);
 }
 

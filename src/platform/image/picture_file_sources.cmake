@@ -1,6 +1,7 @@
 # The sources of the picture and icon readers, in one list for the library and for the fuzzer that
 # builds them on its own with clang (tools/fuzz/picture_readers).
 set(picture_file_sources
+  colour_keyed_png.cpp
   drawing_chunks.cpp
   icon_bitmap.cpp
   icon_directory.cpp

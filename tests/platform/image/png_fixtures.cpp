@@ -88,29 +88,52 @@ int samples_of(int colour_type) {
     }
 }
 
+using Rows = std::vector<std::vector<png_byte>>;
+
 // Rows of the shape's bytes, every byte of the picture a different value modulo 251.
-std::vector<std::vector<png_byte>> pattern_rows(const PngShape& shape) {
+Rows pattern_rows(const PngShape& shape) {
     const qsizetype row_bytes = (qsizetype(shape.width) * shape.bit_depth * samples_of(shape.colour_type) + 7) / 8;
-    std::vector<std::vector<png_byte>> rows(shape.height, std::vector<png_byte>(row_bytes));
+    Rows rows(shape.height, std::vector<png_byte>(row_bytes));
     for (int y = 0; y < shape.height; ++y)
         for (qsizetype x = 0; x < row_bytes; ++x) rows[y][x] = png_byte((y * row_bytes + x) * 7 % 251);
     return rows;
 }
 
-void write_palette(png_structp writer, png_infop info, int depth) {
-    std::vector<png_color> colours(1u << depth);
-    std::vector<png_byte> alphas(colours.size());
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        colours[i] = {png_byte(i * 37), png_byte(255 - i), png_byte(i * 11)};
-        alphas[i] = png_byte(255 - i * 3);
-    }
+// A palette of `entries` colours, the first `alphas` of them with an alpha in a tRNS chunk.
+void write_palette(png_structp writer, png_infop info, std::size_t entries, std::size_t alphas) {
+    std::vector<png_color> colours(entries);
+    std::vector<png_byte> alpha_values(alphas);
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = {png_byte(i * 37), png_byte(255 - i), png_byte(i * 11)};
+    for (std::size_t i = 0; i < alphas; ++i) alpha_values[i] = png_byte(255 - i * 3);
     png_set_PLTE(writer, info, colours.data(), int(colours.size()));
-    png_set_tRNS(writer, info, alphas.data(), int(alphas.size()), nullptr);
+    if (alphas != 0) png_set_tRNS(writer, info, alpha_values.data(), int(alphas), nullptr);
 }
 
-}  // namespace
+// Sample `channel` of the pixel at (x, y), its bits read most significant first.
+png_uint_16 sample_at(const Rows& rows, const PngShape& shape, int x, int y, int channel) {
+    const std::size_t bit = std::size_t(x * samples_of(shape.colour_type) + channel) * shape.bit_depth;
+    const std::vector<png_byte>& row = rows[std::size_t(y)];
+    if (shape.bit_depth == 16) return png_uint_16(row[bit / 8] << 8 | row[bit / 8 + 1]);
+    return png_uint_16(row[bit / 8] >> (8 - shape.bit_depth - bit % 8) & ((1 << shape.bit_depth) - 1));
+}
 
-QByteArray libpng_picture(const PngShape& shape) {
+// The colour of the pixel at (1, 1) as a tRNS key of a grey or colour picture.
+png_color_16 key_of_pixel(const Rows& rows, const PngShape& shape) {
+    png_color_16 key{};
+    if (shape.colour_type == 0) {
+        key.gray = sample_at(rows, shape, 1, 1, 0);
+    } else {
+        key.red = sample_at(rows, shape, 1, 1, 0);
+        key.green = sample_at(rows, shape, 1, 1, 1);
+        key.blue = sample_at(rows, shape, 1, 1, 2);
+    }
+    return key;
+}
+
+// The shape's pattern written by libpng; `describe(writer, info, rows)` adds chunks before the
+// pixels are written.
+template <typename Describe>
+QByteArray written_by_libpng(const PngShape& shape, Describe describe) {
     QByteArray png;
     png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(writer);
@@ -123,13 +146,44 @@ QByteArray libpng_picture(const PngShape& shape) {
     png_set_IHDR(writer, info, png_uint_32(shape.width), png_uint_32(shape.height), shape.bit_depth, shape.colour_type,
                  shape.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (shape.colour_type == 3) write_palette(writer, info, shape.bit_depth);
-    std::vector<std::vector<png_byte>> rows = pattern_rows(shape);
+    Rows rows = pattern_rows(shape);
+    describe(writer, info, rows);
     std::vector<png_bytep> row_pointers;
     for (auto& row : rows) row_pointers.push_back(row.data());
     png_set_rows(writer, info, row_pointers.data());
     png_write_png(writer, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&writer, &info);
+    return png;
+}
+
+// A tRNS chunk of a grey key (2 bytes) or a colour key (6 bytes), for a picture with alpha.
+QByteArray key_chunk_beside_alpha(int colour_type) {
+    return png_chunk("tRNS", QByteArray(colour_type == 4 ? 2 : 6, '\x01'));
+}
+
+}  // namespace
+
+QByteArray libpng_picture(const PngShape& shape) {
+    return written_by_libpng(shape, [&](png_structp writer, png_infop info, const Rows&) {
+        const std::size_t entries = std::size_t{1} << shape.bit_depth;
+        if (shape.colour_type == 3) write_palette(writer, info, entries, entries);
+    });
+}
+
+QByteArray libpng_picture(const PngShape& shape, PngExtra extra) {
+    const bool transparent = extra == PngExtra::transparency;
+    QByteArray png = written_by_libpng(shape, [&](png_structp writer, png_infop info, const Rows& rows) {
+        const std::size_t entries = std::size_t{1} << shape.bit_depth;
+        if (shape.colour_type == 3) write_palette(writer, info, entries, transparent ? (entries + 1) / 2 : 0);
+        if (transparent && (shape.colour_type == 0 || shape.colour_type == 2)) {
+            png_color_16 key = key_of_pixel(rows, shape);
+            png_set_tRNS(writer, info, nullptr, 0, &key);
+        }
+        if (extra == PngExtra::gamma) png_set_gAMA_fixed(writer, info, 45455);
+        if (extra == PngExtra::srgb) png_set_sRGB(writer, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    });
+    if (transparent && (shape.colour_type == 4 || shape.colour_type == 6))
+        png.insert(after_header, key_chunk_beside_alpha(shape.colour_type));
     return png;
 }
 

@@ -54,6 +54,21 @@ struct PngShape {
 // a palette picture with a palette of 2^depth entries and a tRNS chunk.
 QByteArray libpng_picture(const PngShape& shape);
 
+// The one ancillary chunk a picture carries besides its pixels (and a palette's PLTE).
+enum class PngExtra {
+    none,
+    // tRNS: for a palette alphas of its first half; for grey or colour the key of the pixel at
+    // (1, 1), which other pixels share where the depth is low; for grey or colour with alpha, which
+    // PNG gives no tRNS, a key that decoders ignore.
+    transparency,
+    gamma,   // gAMA of 1 / 2.2
+    srgb,    // sRGB, perceptual
+};
+
+// A picture of the shape and its pixels as libpng_picture writes them, with `extra`; a palette
+// picture carries no tRNS chunk but that of PngExtra::transparency.
+QByteArray libpng_picture(const PngShape& shape, PngExtra extra);
+
 // The data of the IDAT chunks, joined: one zlib stream.
 QByteArray pixel_stream(const QByteArray& png);
 
