@@ -1,25 +1,30 @@
 // Feeds the picture readers arbitrary bytes, as a deployment's picture and icon files may hold.
 // The first byte picks the reader: 0, the PNG chunk screening on the rest after a PNG signature;
 // 1, a picture within the resources pane's bound; 2, a picture within the largest bound; 3, an
-// icon file. A crash, a sanitizer report, a hang (libFuzzer's -timeout), a broken
+// icon file. Each reading is done twice, every new allocation filled with 0x00 the first time and
+// 0xA5 the second, and must give the same both times: a reader that uses memory it never wrote
+// draws garbage that differs. A crash, a sanitizer report, a hang (libFuzzer's -timeout), a broken
 // promise of what a reader returns, and a reading that holds more heap at once, inflates more, or
 // takes more compressed bytes into inflate than its input allows (reading_bounds.h) all count as
 // crashes; a broken promise is named on stderr before the abort.
-#include "allocation_peak.h"
+#include "heap_hooks.h"
 #include "icon_file.h"
 #include "inflation_count.h"
 #include "picture_file.h"
 #include "png_header.h"
 #include "png_screening.h"
 #include "reading_bounds.h"
+#include "same_picture.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -96,23 +101,41 @@ void require_within(const ReadingBounds& bounds) {
     require(inflation.idle_calls <= bounds.idle_calls, "inflate calls that do nothing within bound");
 }
 
-// One reading, held to `bounds`.
+// One reading with new allocations filled with `fill`, held to `bounds`.
 template <typename Read>
-void read_within(Read read, const ReadingBounds& bounds) {
+auto read_within(Read read, std::uint8_t fill, const ReadingBounds& bounds) {
+    fill_new_allocations_with(fill);
     start_allocation_peak();
     start_inflation_count();
-    read();
+    auto outcome = read();
     require_within(bounds);
+    return outcome;
+}
+
+template <typename Read, typename Same>
+void read_twice(Read read, Same same, const ReadingBounds& bounds) {
+    const auto first = read_within(read, 0x00, bounds);
+    const auto second = read_within(read, 0xA5, bounds);
+    require(same(first, second), "two readings give the same, whatever the heap held");
+}
+
+bool same_read(const platform::PictureRead& a, const platform::PictureRead& b) {
+    return a.status == b.status && same_picture(a.image, b.image);
+}
+
+bool same_images(const QList<QImage>& a, const QList<QImage>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_picture);
 }
 
 void read_picture(QByteArrayView file, QSize bound) {
-    read_within([&] { return decode(file, bound); }, picture_bounds(file, bound));
+    read_twice([&] { return decode(file, bound); }, same_read, picture_bounds(file, bound));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    install_allocation_counter();
+    install_heap_hooks();
+    require(new_allocations_are_filled(), "new allocations are filled with the byte asked");
     return 0;
 }
 
@@ -122,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (data[0] % 4) {
     case 0: {
         const QByteArray png = png_signature.toByteArray() + rest.toByteArray();
-        read_within([&] { return screen_chunks(png); }, chunk_screening_bounds(png));
+        read_twice([&] { return screen_chunks(png); }, std::equal_to<>(), chunk_screening_bounds(png));
         break;
     }
     case 1:
@@ -133,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     default: {
         const QByteArray file = rest.toByteArray();
-        read_within([&] { return read_icon_file(file); }, icon_bounds(file));
+        read_twice([&] { return read_icon_file(file); }, same_images, icon_bounds(file));
         break;
     }
     }
