@@ -8,7 +8,9 @@
 
 namespace {
 
-std::atomic<std::uint64_t> inflated{0};
+std::atomic<std::uint64_t> taken{0};
+std::atomic<std::uint64_t> given{0};
+std::atomic<std::uint64_t> idle_calls{0};
 
 using Inflate = int (*)(z_streamp, int);
 
@@ -20,12 +22,19 @@ Inflate zlib_inflate() {
 }  // namespace
 
 extern "C" int inflate(z_streamp stream, int flush) {
-    const uLong before = stream->total_out;
+    const uLong in_before = stream->total_in, out_before = stream->total_out;
     const int status = zlib_inflate()(stream, flush);
-    inflated += stream->total_out - before;
+    const uLong in = stream->total_in - in_before, out = stream->total_out - out_before;
+    taken += in;
+    given += out;
+    if (in == 0 && out == 0) ++idle_calls;
     return status;
 }
 
-void start_inflation_count() { inflated = 0; }
+void start_inflation_count() {
+    taken = 0;
+    given = 0;
+    idle_calls = 0;
+}
 
-std::uint64_t inflated_since_start() { return inflated.load(); }
+InflationCount inflation_since_start() { return {taken.load(), given.load(), idle_calls.load()}; }

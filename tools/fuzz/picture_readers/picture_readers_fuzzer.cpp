@@ -1,30 +1,40 @@
 // Feeds the picture readers arbitrary bytes, as a deployment's picture and icon files may hold.
 // The first byte picks the reader: 0, the PNG chunk screening on the rest after a PNG signature;
 // 1, a picture within the resources pane's bound; 2, a picture within the largest bound; 3, an
-// icon file. A crash, a sanitizer report, a hang (libFuzzer's -timeout), a broken promise of what a
-// reader returns, a reading that holds more heap at once than its bound allows and one that
-// inflates more than the rows of the pictures it may decode all count as crashes.
-#include "allocation_peak.h"
+// icon file. Each reading is done twice, every new allocation filled with 0x00 the first time and
+// 0xA5 the second, and must give the same both times: a reader that uses memory it never wrote
+// draws garbage that differs. A crash, a sanitizer report, a hang (libFuzzer's -timeout), a broken
+// promise of what a reader returns, and a reading that holds more heap at once, inflates more, or
+// takes more compressed bytes into inflate than its input allows (reading_bounds.h) all count as
+// crashes; a broken promise is named on stderr before the abort.
+#include "heap_hooks.h"
 #include "icon_file.h"
 #include "inflation_count.h"
 #include "picture_file.h"
 #include "png_header.h"
 #include "png_screening.h"
+#include "reading_bounds.h"
+#include "same_picture.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 namespace {
 
 using platform::png_signature;
-constexpr std::size_t megabyte = 1024 * 1024;
 
-void require(bool promise) {
-    if (!promise) std::abort();
+void require(bool promise, const char* what) {
+    if (promise) return;
+    std::fprintf(stderr, "broken promise: %s\n", what);
+    std::abort();
 }
 
 // Written out here rather than taken from the screening, which this fuzzer checks.
@@ -50,105 +60,105 @@ bool holds_only_drawing_chunks(const QByteArray& png) {
     return true;
 }
 
-void screen_chunks(QByteArrayView rest) {
-    const QByteArray png = png_signature.toByteArray() + rest.toByteArray();
+std::optional<QByteArray> screen_chunks(const QByteArray& png) {
     const std::optional<QByteArray> screened = platform::chunks_that_draw(png);
-    if (!screened) return;
-    require(screened->size() <= png.size() && screened->startsWith(png_signature) && holds_only_drawing_chunks(*screened));
-    require(platform::chunks_that_draw(*screened) == screened);
-}
-
-// The most bytes the rows of any picture within `bound` take inflated: 16 bits a channel of four
-// channels, and a filter byte a row of each of the seven passes of an interlaced one, which hold
-// fewer than twice the rows and seven more.
-std::uint64_t most_row_bytes(QSize bound) {
-    const std::uint64_t width = std::uint64_t(bound.width()), height = std::uint64_t(bound.height());
-    return 8 * width * height + 2 * height + 7;
-}
-
-// Heap a reading of `pictures` pictures within `bound` may take at once: their pixels at 64 bits
-// twice over (decoded and converted), the input three times, and 16 MB for the decoders' own tables.
-std::size_t heap_bound(QSize bound, int pictures, std::size_t input) {
-    const std::size_t pixels = std::size_t(bound.width()) * std::size_t(bound.height());
-    return std::size_t(pictures) * pixels * 8 * 2 + 3 * input + 16 * megabyte;
+    if (!screened) return screened;
+    require(screened->size() <= png.size() && screened->startsWith(png_signature), "screened chunks are a PNG no larger");
+    require(holds_only_drawing_chunks(*screened), "screened chunks only draw");
+    require(platform::chunks_that_draw(*screened) == screened, "screening screened chunks keeps them all");
+    return screened;
 }
 
 bool within(QSize size, QSize bound) {
     return size.width() <= bound.width() && size.height() <= bound.height();
 }
 
-void decode(QByteArrayView rest, QSize bound) {
-    const platform::PictureRead read = platform::decode_picture(rest, bound);
-    require((read.status == platform::RegularFileStatus::ok) == !read.image.isNull());
-    if (read.image.isNull()) return;
-    require(within(read.image.size(), bound));
-    require(read.image.textKeys().isEmpty());
+platform::PictureRead decode(QByteArrayView file, QSize bound) {
+    platform::PictureRead read = platform::decode_picture(file, bound);
+    require((read.status == platform::RegularFileStatus::ok) == !read.image.isNull(), "a picture is given exactly when ok");
+    if (read.image.isNull()) return read;
+    require(within(read.image.size(), bound), "a picture is within its bound");
+    require(read.image.textKeys().isEmpty(), "a picture carries no notes");
+    return read;
 }
 
-void read_icon_file(QByteArrayView rest) {
-    const QList<QImage> images = platform::icon_images(rest.toByteArray());
-    require(images.size() <= platform::max_icon_images);
+QList<QImage> read_icon_file(const QByteArray& file) {
+    const QList<QImage> images = platform::icon_images(file);
+    require(images.size() <= platform::max_icon_images, "an icon has at most max_icon_images images");
     for (const QImage& image : images) {
-        require(within(image.size(), platform::max_icon_image_size));
+        require(within(image.size(), platform::max_icon_image_size), "an icon image is within its bound");
         // Qt's icon decoder notes the depth of a bitmap image; no other note is read.
-        require(image.textKeys().isEmpty() || image.textKeys() == QStringList{"_q_icoOrigDepth"});
+        require(image.textKeys().isEmpty() || image.textKeys() == QStringList{"_q_icoOrigDepth"}, "an icon image carries no notes");
     }
+    return images;
 }
 
-struct Bounds {
-    std::size_t heap;
-    std::uint64_t inflated;
-};
-
-// The screening inflates a picture's rows and one byte more, the decoder its rows: what a picture
-// may inflate follows from the size its own header gives, and nothing is inflated of a file that
-// is no PNG or a picture beyond the bound.
-std::uint64_t inflation_bound(QByteArrayView file, QSize bound) {
-    if (file.size() < 24 || !file.startsWith(png_signature)) return 0;
-    const quint32 width = qFromBigEndian<quint32>(file.data() + 16), height = qFromBigEndian<quint32>(file.data() + 20);
-    if (width > quint32(bound.width()) || height > quint32(bound.height())) return 0;
-    return 2 * most_row_bytes(QSize(int(width), int(height))) + 1;
+void require_within(const ReadingBounds& bounds) {
+    require(allocation_peak_since_start() <= bounds.heap, "heap peak within bound");
+    const InflationCount inflation = inflation_since_start();
+    require(inflation.given <= bounds.inflated, "bytes inflated within the rows' bound");
+    require(inflation.taken <= bounds.taken, "bytes taken into inflate within twice the input");
+    require(inflation.idle_calls <= bounds.idle_calls, "inflate calls that do nothing within bound");
 }
 
-Bounds picture_bounds(QByteArrayView file, QSize bound) {
-    return {heap_bound(bound, 1, std::size_t(file.size())), inflation_bound(file, bound)};
+// One reading with new allocations filled with `fill`, held to `bounds`.
+template <typename Read>
+auto read_within(Read read, std::uint8_t fill, const ReadingBounds& bounds) {
+    fill_new_allocations_with(fill);
+    start_allocation_peak();
+    start_inflation_count();
+    auto outcome = read();
+    require_within(bounds);
+    return outcome;
+}
+
+template <typename Read, typename Same>
+void read_twice(Read read, Same same, const ReadingBounds& bounds) {
+    const auto first = read_within(read, 0x00, bounds);
+    const auto second = read_within(read, 0xA5, bounds);
+    require(same(first, second), "two readings give the same, whatever the heap held");
+}
+
+bool same_read(const platform::PictureRead& a, const platform::PictureRead& b) {
+    return a.status == b.status && same_picture(a.image, b.image);
+}
+
+bool same_images(const QList<QImage>& a, const QList<QImage>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_picture);
+}
+
+void read_picture(QByteArrayView file, QSize bound) {
+    read_twice([&] { return decode(file, bound); }, same_read, picture_bounds(file, bound));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    install_allocation_counter();
+    install_heap_hooks();
+    require(new_allocations_are_filled(), "new allocations are filled with the byte asked");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const QByteArrayView rest(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    start_allocation_peak();
-    start_inflation_count();
-    Bounds bounds{};
     switch (data[0] % 4) {
-    case 0:
-        screen_chunks(rest);
-        bounds = {3 * size + megabyte, 0};
-        break;
-    case 1:
-        decode(rest, {800, 200});
-        bounds = picture_bounds(rest, {800, 200});
-        break;
-    case 2:
-        decode(rest, platform::max_picture_size);
-        bounds = picture_bounds(rest, platform::max_picture_size);
-        break;
-    default:
-        read_icon_file(rest);
-        // Each size's tries may each decode a PNG image of up to 256 × 256.
-        bounds = {heap_bound(platform::max_icon_image_size, platform::max_icon_images, size),
-                  std::uint64_t(platform::max_icon_images * platform::max_icon_tries) *
-                      (2 * most_row_bytes(platform::max_icon_image_size) + 1)};
+    case 0: {
+        const QByteArray png = png_signature.toByteArray() + rest.toByteArray();
+        read_twice([&] { return screen_chunks(png); }, std::equal_to<>(), chunk_screening_bounds(png));
         break;
     }
-    require(allocation_peak_since_start() <= bounds.heap);
-    require(inflated_since_start() <= bounds.inflated);
+    case 1:
+        read_picture(rest, {800, 200});
+        break;
+    case 2:
+        read_picture(rest, platform::max_picture_size);
+        break;
+    default: {
+        const QByteArray file = rest.toByteArray();
+        read_twice([&] { return read_icon_file(file); }, same_images, icon_bounds(file));
+        break;
+    }
+    }
     return 0;
 }
