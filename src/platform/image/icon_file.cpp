@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -46,37 +47,32 @@ std::vector<std::vector<IconImage>> candidates_by_size(const std::vector<IconIma
     return sizes;
 }
 
-// The images of one icon file, each decoded at most once, and no byte of the file screened twice:
-// entries that point at the same bytes are one image and share its decoding, and an entry whose
-// bytes overlap another's without being the same is left out unread. Entries may point anywhere
-// in the file, so without this a file of overlapping entries would cost its own size many times.
-class IconDecodings {
+// The bytes of an icon file that have been read, so that none is screened twice however the
+// entries point into the file: an entry whose bytes overlap those of an entry read before, the
+// same bytes included, is left out unread. Without this a file of entries that overlap would cost
+// its own size many times over; an entry that points again at bytes already read is an image
+// already decoded, and of the same size, so leaving it out changes nothing drawn.
+class BytesRead {
 public:
-    QImage decoded_once(const IconImage& image) {
-        const char* from = image.bytes.data();
-        const char* to = from + image.bytes.size();
-        for (const Decoding& done : done_) {
-            if (done.from == from && done.to == to) return done.picture;
-            if (from < done.to && done.from < to) return {};
-        }
-        done_.push_back({from, to, decoded(image)});
-        return done_.back().picture;
+    bool claim(QByteArrayView bytes) {
+        const char* from = bytes.data();
+        const char* to = from + bytes.size();
+        for (const auto& [read_from, read_to] : read_)
+            if (from < read_to && read_from < to) return false;
+        read_.emplace_back(from, to);
+        return true;
     }
 
 private:
-    struct Decoding {
-        const char* from;
-        const char* to;
-        QImage picture;
-    };
-    std::vector<Decoding> done_;
+    std::vector<std::pair<const char*, const char*>> read_;
 };
 
 // The deepest of one size's images that decodes; a null image when none of the first tries does.
-QImage deepest_decoded(const std::vector<IconImage>& images, IconDecodings& decodings) {
+QImage deepest_decoded(const std::vector<IconImage>& images, BytesRead& bytes_read) {
     const auto tried = images.begin() + std::min<std::ptrdiff_t>(qsizetype(images.size()), max_icon_tries);
     for (auto image = images.begin(); image != tried; ++image)
-        if (QImage picture = decodings.decoded_once(*image); !picture.isNull()) return picture;
+        if (bytes_read.claim(image->bytes))
+            if (QImage picture = decoded(*image); !picture.isNull()) return picture;
     return {};
 }
 
@@ -86,9 +82,9 @@ QList<QImage> icon_images(const QByteArray& file) {
     const std::optional<std::vector<IconImage>> directory = icon_directory(file);
     if (!directory) return {};
     QList<QImage> images;
-    IconDecodings decodings;
+    BytesRead bytes_read;
     for (const std::vector<IconImage>& size : candidates_by_size(*directory))
-        if (QImage picture = deepest_decoded(size, decodings); !picture.isNull()) images.push_back(std::move(picture));
+        if (QImage picture = deepest_decoded(size, bytes_read); !picture.isNull()) images.push_back(std::move(picture));
     return images;
 }
 

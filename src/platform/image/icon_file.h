@@ -6,8 +6,8 @@
 // images are skipped, and so are images beyond the first max_icon_images sizes. Of several images
 // of one size the deepest that decodes is kept: the directory's depths are tried from the deepest,
 // max_icon_tries of them at most. No byte of the file is screened twice, however its entries point
-// into it: entries of the same bytes are one image, decoded once, and an entry whose bytes overlap
-// those of an entry read before is left out unread.
+// into it: an entry whose bytes overlap those of an entry read before, or are the same, is left out
+// unread; so an image that several entries share is decoded once.
 
 #include "regular_file.h"
 

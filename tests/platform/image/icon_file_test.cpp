@@ -253,7 +253,7 @@ TEST_F(IconFileTest, BrokenEntriesAreLeftOutAndAFileThatIsNoIconGivesNone) {
 // An icon file whose entries point into one another's bytes: a 32 x 32 PNG that carries a whole
 // 16 x 16 PNG inside a private chunk, and entries for each. No byte is screened twice: of entries
 // that overlap, the first read is kept and the others are left out unread; entries that point at
-// the same bytes are one image.
+// the same bytes are one image, read once.
 TEST_F(IconFileTest, EntriesThatOverlapAreLeftOutAndOneImageIsReadOnce) {
     const QByteArray inner = png_of(filled({16, 16}, Qt::blue));
     QByteArray outer = png_of(filled({32, 32}, Qt::red));
