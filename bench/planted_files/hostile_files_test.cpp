@@ -78,9 +78,12 @@ QByteArray image_data_of(const std::vector<Chunk>& chunks) {
 struct Inflated {
     qint64 bytes = 0;
     bool all_zero = true;
-    bool ended = false;   // the stream ended, its checksum checked, with nothing after it
+    bool ended = false;         // the stream ended, its checksum checked, with nothing after it
+    qint64 empty_blocks = 0;    // blocks that ended before the first byte came out
 };
 
+// Inflates a block at a time (zlib stops after the header and after each block), counting the
+// blocks that end with nothing inflated yet.
 Inflated inflated(const QByteArray& stream) {
     Inflated result;
     z_stream inflater{};
@@ -89,31 +92,79 @@ Inflated inflated(const QByteArray& stream) {
     inflater.avail_in = uInt(stream.size());
     std::vector<unsigned char> out(1 << 20);
     int status = Z_OK;
+    qint64 stops_before_output = 0;
     while (status == Z_OK) {
         inflater.next_out = out.data();
         inflater.avail_out = uInt(out.size());
-        status = inflate(&inflater, Z_NO_FLUSH);
+        status = inflate(&inflater, Z_BLOCK);
         const std::size_t produced = out.size() - inflater.avail_out;
         result.bytes += qint64(produced);
         result.all_zero = result.all_zero && std::all_of(out.begin(), out.begin() + qsizetype(produced), [](unsigned char b) { return b == 0; });
+        if (result.bytes == 0 && (inflater.data_type & 128) != 0) ++stops_before_output;
     }
     result.ended = status == Z_STREAM_END && inflater.avail_in == 0;
+    result.empty_blocks = std::max<qint64>(0, stops_before_output - 1);   // the first stop ends the header
     inflateEnd(&inflater);
     return result;
+}
+
+QByteArray bytes_of(const bench::ZeroStream& stream) {
+    QByteArray bytes;
+    stream.write([&](QByteArrayView piece) { bytes += piece; });
+    return bytes;
 }
 
 TEST(ZeroStream, InflatesIntoExactlyItsZerosAndIsAsLongAsItSays) {
     const qint64 block = bench::ZeroStream::block_inflated();
     for (const qint64 zeros : {qint64{0}, qint64{1}, qint64{1040}, block - 1, block, block + 1, 3 * block + 12345}) {
         const bench::ZeroStream stream(zeros);
-        QByteArray bytes;
-        stream.write([&](QByteArrayView piece) { bytes += piece; });
+        const QByteArray bytes = bytes_of(stream);
         EXPECT_EQ(bytes.size(), stream.size()) << zeros;
         const Inflated result = inflated(bytes);
         EXPECT_TRUE(result.ended) << zeros;
         EXPECT_TRUE(result.all_zero) << zeros;
         EXPECT_EQ(result.bytes, zeros);
     }
+}
+
+struct Padded {
+    qint64 zeros;
+    qint64 at_most;   // bytes of empty blocks
+    bench::EmptyBlockKind kind;
+};
+
+TEST(ZeroStream, EmptyBlocksBeforeTheZerosInflateIntoNothingAndTakeAtMostTheirBytes) {
+    using Kind = bench::EmptyBlockKind;
+    const qint64 block = bench::ZeroStream::block_inflated();
+    const Padded cases[] = {
+        {1040, 4, Kind::dynamic},      {1040, 5, Kind::dynamic},       {1040, 22, Kind::dynamic},
+        {1040, 23, Kind::dynamic},     {1, 1000, Kind::dynamic},       {block + 1, 100003, Kind::dynamic},
+        {1040, 4, Kind::stored},       {1040, 1000, Kind::stored},     {block + 1, 100003, Kind::stored},
+    };
+    for (const Padded& padded : cases) {
+        const bench::EmptyBlocks padding(padded.at_most, padded.kind);
+        const bench::ZeroStream stream(padded.zeros, padding);
+        const QByteArray bytes = bytes_of(stream);
+        EXPECT_EQ(bytes.size(), stream.size()) << padded.at_most;
+        EXPECT_EQ(stream.size(), bench::ZeroStream(padded.zeros).size() + padding.size()) << padded.at_most;
+        EXPECT_LE(padding.size(), padded.at_most);
+        EXPECT_GT(padding.size(), padded.at_most - 5);
+        const Inflated result = inflated(bytes);
+        EXPECT_TRUE(result.ended) << padded.at_most;
+        EXPECT_TRUE(result.all_zero) << padded.at_most;
+        EXPECT_EQ(result.bytes, padded.zeros) << padded.at_most;
+        EXPECT_EQ(result.empty_blocks, padding.count()) << padded.at_most;
+    }
+}
+
+TEST(ZeroStream, DynamicEmptyBlocksTakeElevenBytesAndMoreEachStoredOnesFive) {
+    const bench::EmptyBlocks dynamic(100000, bench::EmptyBlockKind::dynamic);
+    const Inflated dynamic_blocks = inflated(bytes_of(bench::ZeroStream(1040, dynamic)));
+    // Only a block with code tables of its own takes 11 bytes and inflates into nothing.
+    EXPECT_GE(dynamic.size(), 11 * dynamic_blocks.empty_blocks);
+    EXPECT_LT(dynamic.size(), 12 * dynamic_blocks.empty_blocks);
+    const bench::EmptyBlocks stored(100000, bench::EmptyBlockKind::stored);
+    EXPECT_EQ(inflated(bytes_of(bench::ZeroStream(1040, stored))).empty_blocks * 5, 100000);
 }
 
 struct Decoded {

@@ -1,15 +1,14 @@
 #include "other_pictures.h"
 
 #include "byte_order.h"
+#include "qt_written.h"
+#include "repeated_bytes.h"
 #include "written_file.h"
 
 #include "icon_directory.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageWriter>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -20,16 +19,6 @@ namespace {
 const QByteArrayView start_of_scan("\xFF\xDA", 2);
 const QByteArrayView end_of_image("\xFF\xD9", 2);
 constexpr qsizetype bitmap_bit_count_at = 14;   // in a bitmap's info header
-
-QByteArray written_by_qt(const QImage& picture, const char* format, bool progressive = false) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    if (!writer.write(picture)) throw std::runtime_error("Qt cannot write " + writer.errorString().toStdString());
-    return bytes;
-}
 
 QImage one_colour(QSize size, QImage::Format format, QColor colour) {
     QImage picture(size, format);
@@ -48,13 +37,9 @@ qint64 write_repeated_scan_jpeg(const QString& path, QSize size, qint64 file_byt
     const qint64 repeats = (file_bytes - jpeg.size()) / scan.size();
     if (repeats < 1)
         throw std::invalid_argument("the JPEG takes " + std::to_string(jpeg.size()) + " bytes, no room to repeat its last scan");
-    // The copies go out a run of 64 KB at a time.
-    const qint64 run = std::max<qint64>(1, (qint64{64} << 10) / scan.size());
-    const QByteArray copies = scan.toByteArray().repeated(run);
     write_file(path, [&](QIODevice& file) {
         put_bytes(file, head);
-        for (qint64 left = repeats; left > 0; left -= run)
-            put_bytes(file, QByteArrayView(copies).first(std::min(left, run) * scan.size()));
+        put_copies(scan, repeats, [&](QByteArrayView copies) { put_bytes(file, copies); });
         put_bytes(file, end_of_image);
     });
     return repeats;
