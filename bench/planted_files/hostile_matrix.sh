@@ -13,11 +13,12 @@ here=$(dirname "$0")
 bench=${1:-}
 [ -x "$bench" ] || { echo "usage: hostile_matrix.sh PLANTED_FILES_BENCH" >&2; exit 1; }
 set -e
-kinds=${HOSTILE_KINDS:-'inflate_bomb,2MB inflate_bomb,129MB inflate_bomb,9MB,ico repeated_scan_jpeg,4096x4096,165KB
+default_kinds='inflate_bomb,2MB inflate_bomb,129MB inflate_bomb,9MB,ico repeated_scan_jpeg,4096x4096,165KB
 repeated_scan_jpeg,256x256,9MB wide_screen_gif splt_chunks,1000,129MB exif_chunk,120MB deep_interlaced
 broken_deeper_icon_entry empty_blocks,2MB empty_blocks,9MB,600x580 empty_blocks,9MB,ico shared_stream_ico,8MB
 zero_length_chunks,sRGB,174000 zero_length_chunks,pHYs,174000 zero_length_chunks,tRNS,174000
-zero_length_idats,1480000 one_byte_idats deep_rgb_key bitmap_colour_claim'}
+zero_length_idats,1480000 one_byte_idats deep_rgb_key bitmap_colour_claim'
+kinds=${HOSTILE_KINDS:-$default_kinds}
 
 # at STEP PLACE...: the step with the shipped files, then with each kind at each place.
 at() {
