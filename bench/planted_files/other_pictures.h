@@ -20,4 +20,8 @@ void write_wide_screen_gif(const QString& path, QSize screen);
 // the same size whose directory entry claims 64 bits a pixel and whose bitmap does not decode.
 void write_broken_deeper_icon_entry(const QString& path);
 
+// An .ico file of one whole 32 × 32 bitmap image of 4 bits a pixel, in one colour, whose info
+// header claims 2^31 colours used though its palette holds the 16 that 4 bits index.
+void write_bitmap_colour_claim(const QString& path);
+
 }  // namespace bench

@@ -1,7 +1,12 @@
 #include "planted_kinds.h"
 
+#include "chunk_floods.h"
+#include "deep_rgb_key.h"
 #include "hostile_pngs.h"
 #include "other_pictures.h"
+#include "shared_stream_icon.h"
+
+#include "picture_file.h"
 
 #include <QRegularExpression>
 
@@ -10,6 +15,10 @@
 namespace bench {
 
 namespace {
+
+// The largest picture a window draws (shell's max_window_picture_size), and the bytes its file may take.
+constexpr QSize window_bound{1920, 1080};
+const qint64 window_file_bound = qint64{platform::max_picture_file_mb(window_bound)} << 20;
 
 using Writer = std::function<QString(const QRegularExpressionMatch&, const QString& path)>;
 
@@ -33,6 +42,8 @@ QSize size_at(const QRegularExpressionMatch& match, QSize otherwise) {
     if (!match.hasCaptured("width")) return otherwise;
     return {match.captured("width").toInt(), match.captured("height").toInt()};
 }
+
+QString empty_blocks_note(qint64 blocks) { return QStringLiteral("%1 empty blocks").arg(blocks); }
 
 const std::vector<KindSyntax>& kinds() {
     static const std::vector<KindSyntax> list{
@@ -69,6 +80,41 @@ const std::vector<KindSyntax>& kinds() {
         {"broken_deeper_icon_entry", "broken_deeper_icon_entry",
          [](const QRegularExpressionMatch&, const QString& path) {
              write_broken_deeper_icon_entry(path);
+             return QString();
+         }},
+        {"empty_blocks,FILE_SIZE[,WIDTHxHEIGHT][,ico]", "empty_blocks,(?<file>SIZE)(?:,WxH)?(?<ico>,ico)?",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             const qint64 blocks = write_empty_blocks(path, bytes_at(match, "file"), size_at(match, {16, 16}), match.hasCaptured("ico"));
+             return empty_blocks_note(blocks);
+         }},
+        {"shared_stream_ico,FILE_SIZE", "shared_stream_ico,(?<file>SIZE)",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             return empty_blocks_note(write_shared_stream_icon(path, bytes_at(match, "file")));
+         }},
+        {"zero_length_chunks,TYPE,COUNT", "zero_length_chunks,(?<type>sRGB|pHYs|tRNS),(?<count>\\d+)",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             write_zero_length_chunks(path, match.captured("type").toLatin1().constData(), match.captured("count").toLongLong());
+             return QString();
+         }},
+        {"zero_length_idats,COUNT[,WIDTHxHEIGHT]", "zero_length_idats,(?<count>\\d+)(?:,WxH)?",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             write_zero_length_idats(path, match.captured("count").toLongLong(), size_at(match, window_bound));
+             return QString();
+         }},
+        {"one_byte_idats[,FILE_SIZE][,WIDTHxHEIGHT]", "one_byte_idats(?:,(?<file>SIZE))?(?:,WxH)?",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             const qint64 file_bytes = match.hasCaptured("file") ? bytes_at(match, "file") : window_file_bound;
+             const qint64 chunks = write_one_byte_idats(path, file_bytes, size_at(match, window_bound));
+             return QStringLiteral("%1 IDAT chunks").arg(chunks);
+         }},
+        {"deep_rgb_key[,WIDTHxHEIGHT]", "deep_rgb_key(?:,WxH)?",
+         [](const QRegularExpressionMatch& match, const QString& path) {
+             write_deep_rgb_key(path, size_at(match, {243, 30}));
+             return QString();
+         }},
+        {"bitmap_colour_claim", "bitmap_colour_claim",
+         [](const QRegularExpressionMatch&, const QString& path) {
+             write_bitmap_colour_claim(path);
              return QString();
          }},
     };

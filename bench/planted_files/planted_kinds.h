@@ -7,9 +7,16 @@
 //   exif_chunk,CHUNK_SIZE                     e.g. exif_chunk,120MB
 //   deep_interlaced[,WIDTHxHEIGHT]            4096x4096 unless given
 //   broken_deeper_icon_entry
+//   empty_blocks,FILE_SIZE[,WIDTHxHEIGHT][,ico]  16x16 unless given; e.g. empty_blocks,9MB,600x580
+//   shared_stream_ico,FILE_SIZE               e.g. shared_stream_ico,8MB
+//   zero_length_chunks,TYPE,COUNT             TYPE sRGB, pHYs or tRNS; e.g. zero_length_chunks,sRGB,174000
+//   zero_length_idats,COUNT[,WIDTHxHEIGHT]    1920x1080 unless given
+//   one_byte_idats[,FILE_SIZE][,WIDTHxHEIGHT] 17MB and 1920x1080 unless given
+//   deep_rgb_key[,WIDTHxHEIGHT]               243x30 unless given
+//   bitmap_colour_claim
 // A size is a number of bytes, or of KB, MB or GB: 1024, 1024² and 1024³ bytes, as the readers'
-// bounds count them; a file is made as large as it can be within its size. See hostile_pngs.h and
-// other_pictures.h for what each holds.
+// bounds count them; a file is made as large as it can be within its size. See hostile_pngs.h,
+// chunk_floods.h, shared_stream_icon.h, deep_rgb_key.h and other_pictures.h for what each holds.
 
 #include <QString>
 
