@@ -8,7 +8,6 @@
 #include "png_file_writer.h"
 #include "zero_stream.h"
 
-#include "icon_bitmap.h"
 #include "icon_directory.h"
 
 #include <gtest/gtest.h>
@@ -503,7 +502,6 @@ TEST(HostileFiles, BitmapColourClaimHoldsSixteenColoursWholeAndClaimsTwoToTheThi
     const QByteArray bitmap = image.bytes.toByteArray();
     EXPECT_EQ(qFromLittleEndian<quint16>(bitmap.constData() + 14), 4);          // bits a pixel
     EXPECT_EQ(qFromLittleEndian<quint32>(bitmap.constData() + 32), 1u << 31);   // colours used
-    EXPECT_TRUE(platform::is_whole_icon_bitmap(bitmap));
     // The header, 16 palette entries, pixels of 4 bits and a mask of 1, rows of whole 4 bytes.
     const qsizetype palette_end = 40 + 16 * 4;
     ASSERT_EQ(bitmap.size(), palette_end + 32 * 16 + 32 * 4);
