@@ -18,9 +18,8 @@ constexpr qsizetype chunk_checksum_bytes = 4;
 
 bool PngChunk::checksum_holds() const {
     if (cut_short) return false;
-    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), uInt(type.size()));
-    // Data are shorter than 2^31 bytes: a whole chunk is within a file the readers hold.
-    crc = crc32_z(crc, reinterpret_cast<const Bytef*>(data.data()), z_size_t(data.size()));
+    const uLong crc = crc32_z(crc32_z(0, reinterpret_cast<const Bytef*>(type.data()), z_size_t(type.size())),
+                              reinterpret_cast<const Bytef*>(data.data()), z_size_t(data.size()));
     return quint32(crc) == qFromBigEndian<quint32>(whole.data() + whole.size() - chunk_checksum_bytes);
 }
 

@@ -267,31 +267,6 @@ QByteArray zeros_stream(qint64 bytes) {
 
 namespace {
 
-// Bits of a deflate stream, least significant first; Huffman codes go most significant first.
-class DeflateBits {
-public:
-    void put(quint32 value, int count) {
-        for (int bit = 0; bit < count; ++bit) put_bit((value >> bit) & 1);
-    }
-    void put_code(quint32 code, int length) {
-        for (int bit = length - 1; bit >= 0; --bit) put_bit((code >> bit) & 1);
-    }
-    void align() {
-        while (used_ != 0) put_bit(0);
-    }
-    QByteArray& bytes() { return bytes_; }
-
-private:
-    QByteArray bytes_;
-    int used_ = 0;
-
-    void put_bit(quint32 bit) {
-        if (used_ == 0) bytes_.append('\0');
-        bytes_.back() = char(quint8(bytes_.back()) | (bit << used_));
-        used_ = (used_ + 1) % 8;
-    }
-};
-
 void stored_header(DeflateBits& bits, quint16 length, bool last) {
     bits.put(last ? 1 : 0, 1);
     bits.put(0, 2);
@@ -300,47 +275,17 @@ void stored_header(DeflateBits& bits, quint16 length, bool last) {
     bits.put(quint16(~length), 16);
 }
 
-// A dynamic block whose only literal code is the end of block: the code-length code gives 18 (a
-// run of zeros) one bit and 0 and 1 two bits each; 256 zeros, then a length of 1 for the end of
-// block, and one distance code of no length.
-void empty_dynamic_block(DeflateBits& bits) {
-    bits.put(0, 1);
-    bits.put(2, 2);
-    bits.put(0, 5);    // 257 literal and length codes
-    bits.put(0, 5);    // 1 distance code
-    bits.put(14, 4);   // 18 code-length codes, in their order up to 1
-    const int order[] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1};
-    for (const int symbol : order) bits.put(symbol == 18 ? 1 : symbol <= 1 ? 2 : 0, 3);
-    bits.put_code(0, 1);   // 18: 138 zeros
-    bits.put(138 - 11, 7);
-    bits.put_code(0, 1);   // 18: 118 zeros
-    bits.put(118 - 11, 7);
-    bits.put_code(3, 2);   // 1: the end of block's length
-    bits.put_code(2, 2);   // 0: the distance code's
-    bits.put_code(0, 1);   // the end of block
-}
-
 }  // namespace
 
 QByteArray stream_after_empty_blocks(qint64 count, EmptyBlock kind, const QByteArray& rows) {
     DeflateBits bits;
-    for (qint64 block = 0; block < count; ++block) {
-        switch (kind) {
-        case EmptyBlock::stored: stored_header(bits, 0, false); break;
-        case EmptyBlock::fixed:
-            bits.put(0, 1);
-            bits.put(1, 2);
-            bits.put_code(0, 7);   // the end of block
-            break;
-        case EmptyBlock::dynamic: empty_dynamic_block(bits); break;
-        }
-    }
+    for (qint64 block = 0; block < count; ++block) put_empty_block(bits, kind);
     constexpr qsizetype most_stored = 65535;
     qsizetype at = 0;
     do {
         const qsizetype length = std::min(most_stored, rows.size() - at);
         stored_header(bits, quint16(length), at + length == rows.size());
-        bits.bytes() += rows.mid(at, length);
+        bits.append(rows.mid(at, length));
         at += length;
     } while (at < rows.size());
     QByteArray stream = QByteArray::fromHex("7801") + bits.bytes();

@@ -3,6 +3,8 @@
 // depth and colour type written by libpng, chunks of any type, compressed notes that unpack into
 // megabytes, and pixel data replaced by any bytes.
 
+#include "empty_deflate_blocks.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -81,10 +83,6 @@ QByteArray with_pixel_stream(const QByteArray& png, const QByteArray& stream);
 // A zlib stream of `bytes` zeros, built from one flushed block repeated, so that gigabytes cost
 // the test only their compressed size: about a thousandth.
 QByteArray zeros_stream(qint64 bytes);
-
-// The deflate blocks that inflate into nothing: stored (5 bytes), fixed Huffman codes (10 bits),
-// and dynamic codes with a table of their own (92 bits), whose table inflate builds each time.
-enum class EmptyBlock { stored, fixed, dynamic };
 
 // A zlib stream of `count` empty blocks of the kind, then `rows` in stored blocks, the last final.
 QByteArray stream_after_empty_blocks(qint64 count, EmptyBlock kind, const QByteArray& rows);
