@@ -39,14 +39,10 @@ void PrintTo(const PngCase& c, std::ostream* out) { *out << name_of(c); }
 // Every depth of every colour type, at a size whose rows end inside a byte and one where most of
 // the seven passes are empty.
 std::vector<PngCase> cases() {
-    const std::pair<int, std::vector<int>> depths[] = {{0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
-    const QSize sizes[] = {{13, 9}, {3, 2}};
     std::vector<PngCase> all;
-    for (const auto& [colour, colour_depths] : depths)
-        for (const int depth : colour_depths)
-            for (const bool interlaced : {false, true})
-                for (const PngExtra extra : {PngExtra::none, PngExtra::transparency, PngExtra::gamma, PngExtra::srgb})
-                    for (const QSize size : sizes) all.push_back({{size.width(), size.height(), depth, colour, interlaced}, extra});
+    for (const PngShape& shape : shapes_of_every_depth({{13, 9}, {3, 2}}))
+        for (const PngExtra extra : {PngExtra::none, PngExtra::transparency, PngExtra::gamma, PngExtra::srgb})
+            all.push_back({shape, extra});
     return all;
 }
 

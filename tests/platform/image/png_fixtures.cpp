@@ -187,6 +187,16 @@ QByteArray libpng_picture(const PngShape& shape, PngExtra extra) {
     return png;
 }
 
+std::vector<PngShape> shapes_of_every_depth(const std::vector<QSize>& sizes) {
+    const std::pair<int, std::vector<int>> depths[] = {{0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
+    std::vector<PngShape> all;
+    for (const auto& [colour, colour_depths] : depths)
+        for (const int depth : colour_depths)
+            for (const QSize size : sizes)
+                for (const bool interlaced : {false, true}) all.push_back({size.width(), size.height(), depth, colour, interlaced});
+    return all;
+}
+
 QByteArray pixel_stream(const QByteArray& png) {
     QByteArray stream;
     qsizetype at = 8;

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <vector>
+
 namespace png_fixtures {
 
 // A 10 × 10 picture whose every pixel differs.
@@ -55,6 +57,9 @@ struct PngShape {
 // A picture of the shape written by libpng, every sample a different value where the depth lets it,
 // a palette picture with a palette of 2^depth entries and a tRNS chunk.
 QByteArray libpng_picture(const PngShape& shape);
+
+// Every depth of every colour type PNG defines, at each size, plain and interlaced.
+std::vector<PngShape> shapes_of_every_depth(const std::vector<QSize>& sizes);
 
 // The one ancillary chunk a picture carries besides its pixels (and a palette's PLTE).
 enum class PngExtra {

@@ -41,16 +41,7 @@ using platform::RegularFileStatus;
 
 // Every depth of every colour type, at sizes where some of the seven passes are empty and rows
 // end inside a byte.
-std::vector<PngShape> shapes() {
-    const std::pair<int, std::vector<int>> depths[] = {{0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
-    const QSize sizes[] = {{1, 1}, {3, 2}, {5, 9}, {9, 1}, {17, 13}};
-    std::vector<PngShape> all;
-    for (const auto& [colour, colour_depths] : depths)
-        for (const int depth : colour_depths)
-            for (const QSize size : sizes)
-                for (const bool interlaced : {false, true}) all.push_back({size.width(), size.height(), depth, colour, interlaced});
-    return all;
-}
+std::vector<PngShape> shapes() { return shapes_of_every_depth({{1, 1}, {3, 2}, {5, 9}, {9, 1}, {17, 13}}); }
 
 class PixelDataOfEveryShape : public testing::TestWithParam<PngShape> {};
 
